@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "forms/form.h"
+#include "forms/view.h"
+
+namespace platform {
+class FileSystem;
+class Pictures;
+}  // namespace platform
+
+namespace forms {
+
+// The windows of the program: each is defined once and exists from the first operation that
+// touches it until it is closed.
+class Runtime final {
+ public:
+  Runtime(platform::FileSystem& files, platform::Pictures& pictures);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  // DEFINE lays out a new window and wires its handlers; its load steps run right after.
+  void define(std::string name, std::function<void(Form&)> define);
+  void attach(View* view) { view_ = view; }
+  View* view() const { return view_; }
+
+  // The window, created (and its load steps run) when it does not exist yet.
+  Form& form(std::string_view name);
+  // The window when it exists, without creating it.
+  Form* existing(std::string_view name) const;
+  bool isDefined(std::string_view name) const;
+
+  // Runs the unload steps and destroys the window; does nothing when it is not open or is
+  // closing already.
+  void close(std::string_view name);
+  // The program ends.
+  void end();
+  bool ended() const { return ended_; }
+
+  platform::FileSystem& files() const { return files_; }
+  platform::Pictures& pictures() const { return pictures_; }
+  // A picture that comes with the windows, by the name of the control that holds it.
+  PicturePtr bundledPicture(std::string_view name) const;
+
+  // Observers of the runtime: the scripted runner reports pointer changes and the end.
+  std::function<void(Form&)> onPointerChanged;
+  std::function<void()> onEnd;
+
+ private:
+  struct Slot {
+    std::function<void(Form&)> define;
+    std::unique_ptr<Form> form;
+    bool closing = false;
+  };
+  Slot* slot(std::string_view name) const;
+
+  platform::FileSystem& files_;
+  platform::Pictures& pictures_;
+  View* view_ = nullptr;
+  std::map<std::string, Slot, std::less<>> slots_;
+  bool ended_ = false;
+};
+
+}  // namespace forms

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Reads a folder's file names one at a time, in the order the system yields them: regular
+// files whose names match the pattern without regard to case and do not start with a dot.
+class FolderListing {
+ public:
+  virtual ~FolderListing() = default;
+  // The next matching name, or an empty string when there is none (or the folder vanished).
+  virtual std::string next() = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // The drives a user would pick, by their root folders: "/" first, then mounted volumes.
+  virtual std::vector<std::string> drives() = 0;
+  // The drive that holds PATH: the longest drive root that is a prefix of it.
+  virtual std::string driveOf(const std::string& path) = 0;
+  // True when the drive's root folder can be read.
+  virtual bool driveReady(const std::string& drive) = 0;
+  // The absolute, normalised form of PATH, or an empty string when it is no readable folder.
+  virtual std::string openableFolder(const std::string& path) = 0;
+  // The names of the subfolders of FOLDER, sorted, hidden ones left out.
+  virtual std::vector<std::string> subfolders(const std::string& folder) = 0;
+  // The process's current folder.
+  virtual std::string currentFolder() = 0;
+  // Starts listing FOLDER (ending in "/") for names matching PATTERN (such as "*.ico").
+  virtual std::unique_ptr<FolderListing> list(const std::string& folder,
+                                              const std::string& pattern) = 0;
+};
+
+// The implementation on the system's own file system.
+std::unique_ptr<FileSystem> makeSystemFileSystem();
+
+}  // namespace platform

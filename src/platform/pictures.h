@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "forms/types.h"
+
+namespace platform {
+
+// Picture loading: BMP, ICO and the formats the image reader knows. An icon file shows the
+// entry chosen for 32 x 32 pixels, drawn at that size.
+class Pictures {
+ public:
+  virtual ~Pictures() = default;
+  // Throws forms::Error when the file cannot be read or decoded.
+  virtual forms::PicturePtr load(const std::string& path) = 0;
+  // Decodes bytes held in memory; throws forms::Error on failure.
+  virtual forms::PicturePtr decode(std::string_view bytes, const std::string& source) = 0;
+};
+
+}  // namespace platform

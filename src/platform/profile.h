@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The private profile (INI file) functions, with the behaviour of the Windows ones. A file
+// named without a folder lives in the settings folder given at construction.
+class Profile {
+ public:
+  explicit Profile(std::string settingsFolder) : folder_(std::move(settingsFolder)) {}
+
+  // The key's value, or DEFAULT when the file, the section or the key is missing; at most
+  // SIZE - 1 characters (bytes), as into a buffer of SIZE.
+  std::string getString(const std::string& section, const std::string& key,
+                        const std::string& fallback, int size, const std::string& file) const;
+  // The key's value read as an integer: leading blanks, an optional sign, the decimal digits
+  // up to the first other character. DEFAULT when the key is missing or empty.
+  int getInt(const std::string& section, const std::string& key, int fallback,
+             const std::string& file) const;
+  // Writes the value, creating the file, its folder, the section and the key when missing,
+  // replacing the file atomically. Nonzero on success, 0 when the write failed.
+  int writeString(const std::string& section, const std::string& key, const std::string& value,
+                  const std::string& file) const;
+
+  // Where a file named without a folder lives.
+  std::string pathOf(const std::string& file) const;
+
+ private:
+  std::string folder_;
+};
+
+// $XDG_CONFIG_HOME, else ~/.config.
+std::string settingsFolder();
+
+}  // namespace platform
