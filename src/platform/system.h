@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "forms/types.h"
@@ -30,6 +31,9 @@ class Clock {
   virtual ~Clock() = default;
   virtual LocalTime now() = 0;
 };
+
+// The system's local time.
+std::unique_ptr<Clock> makeSystemClock();
 
 class Screen {
  public:
@@ -71,6 +75,9 @@ class Launcher {
   virtual bool run(const std::string& command, const std::string& path) = 0;
 };
 
+// Starts programs found on $PATH, without a shell, and reaps them when they end.
+std::unique_ptr<Launcher> makeSystemLauncher();
+
 class Keystrokes {
  public:
   virtual ~Keystrokes() = default;
@@ -79,5 +86,8 @@ class Keystrokes {
   // Types TEXT into the active window as plain characters and waits until they are processed.
   virtual void type(const std::string& text) = 0;
 };
+
+// Keystrokes through libxdo on the X display named by $DISPLAY; without one, nothing happens.
+std::unique_ptr<Keystrokes> makeXdoKeystrokes();
 
 }  // namespace platform
