@@ -57,6 +57,7 @@ class Form final {
   int windowState() const { return windowState_; }
   void setWindowState(int state);
   int mousePointer() const { return mousePointer_; }
+  // Reports to onPointerChanged when the style changes.
   void setMousePointer(int style);
   const PicturePtr& icon() const { return icon_; }
   void setIcon(PicturePtr icon);

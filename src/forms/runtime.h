@@ -25,8 +25,8 @@ class Runtime final {
   Runtime& operator=(const Runtime&) = delete;
   ~Runtime();
 
-  // DEFINE lays out a new window and wires its handlers; its load steps run right after.
-  void define(std::string name, std::function<void(Form&)> define);
+  // BUILD lays out a new window of SPEC and wires its handlers; its load steps run right after.
+  void define(const FormSpec& spec, std::function<void(Form&)> build);
   void attach(View* view) { view_ = view; }
   View* view() const { return view_; }
 
@@ -45,6 +45,10 @@ class Runtime final {
 
   platform::FileSystem& files() const { return files_; }
   platform::Pictures& pictures() const { return pictures_; }
+  // Each drive keeps its own current folder: the last folder a folder list opened on it.
+  std::string currentFolderOfDrive(const std::string& drive) const;
+  void rememberFolderOfDrive(const std::string& folder);
+
   // A picture that comes with the windows, by the name of the control that holds it.
   PicturePtr bundledPicture(std::string_view name) const;
 
@@ -54,7 +58,8 @@ class Runtime final {
 
  private:
   struct Slot {
-    std::function<void(Form&)> define;
+    FormSpec spec;
+    std::function<void(Form&)> build;
     std::unique_ptr<Form> form;
     bool closing = false;
   };
@@ -64,6 +69,8 @@ class Runtime final {
   platform::Pictures& pictures_;
   View* view_ = nullptr;
   std::map<std::string, Slot, std::less<>> slots_;
+  std::map<std::string, std::string, std::less<>> driveFolders_;
+  mutable std::map<std::string, PicturePtr, std::less<>> bundled_;
   bool ended_ = false;
 };
 

@@ -1,0 +1,82 @@
+#include "browser/folder_scan.h"
+
+#include "browser/page_view.h"
+#include "forms/error.h"
+#include "platform/filesystem.h"
+
+namespace varnelo {
+
+namespace {
+
+std::string withSlash(const std::string& folder) {
+  return folder.ends_with('/') ? folder : folder + "/";
+}
+
+void ShowEmptyFolder(Program& program) {
+  forms::Form& main = program.ZodiViva();
+  program.IconCount = 0;
+  program.IconFiles.assign(1, "");
+  main.setMousePointer(forms::kDefaultPointer);
+  for (int k = 0; k < kSlotCount; ++k) {
+    forms::Control& slot = main.control("Image1", k);
+    slot.setPicture(nullptr);
+    slot.setTag("No Data");
+  }
+  ShowPageStatus(program);
+}
+
+// The drive-not-ready recovery runs once at a time: when the program's own drive cannot be
+// read either, the nested change it raises must not recover again.
+bool recovering = false;
+
+}  // namespace
+
+void ScanFolder(Program& program) {
+  forms::Form& main = program.ZodiViva();
+  forms::Control& label = main.control("Label1");
+  label.setCaption("Now Loading...");
+  main.setMousePointer(forms::kHourglass);
+  label.refresh();
+  std::string folderText = withSlash(main.control("Dir1").path());
+  program.CurrentFolder = main.control("Dir1").path();
+
+  platform::FileSystem& files = program.forms.files();
+  if (files.list(folderText, "*.ico")->next().empty()) return ShowEmptyFolder(program);
+
+  auto listing = files.list(folderText, "*.ICO");
+  std::string name = listing->next();
+  // The folder may have vanished since the first look: then it holds no icon file.
+  if (name.empty()) return ShowEmptyFolder(program);
+  program.IconCount = 1;
+  program.IconFiles.assign({"", folderText + name});
+  while (program.IconCount < kMaxIconFiles) {
+    name = listing->next();
+    if (name.empty()) break;
+    ++program.IconCount;
+    program.IconFiles.push_back(folderText + name);
+  }
+  program.PageStart = 1;
+  FillIconPage(program);
+}
+
+void Drive1Change(Program& program) {
+  forms::Form& main = program.ZodiViva();
+  forms::Control& drive = main.control("Drive1");
+  forms::Control& dir = main.control("Dir1");
+  forms::attempt([&] { dir.setPathToDrive(drive.drive()); },
+                 [&] {
+                   if (recovering) return;
+                   recovering = true;
+                   program.sys.dialogs.beep();
+                   program.sys.dialogs.message("Drive Not Ready.     ", applicationTitle(program),
+                                               platform::MessageIcon::Exclamation);
+                   drive.setDrive(program.ProgramFolder);
+                   // When the program's own drive cannot be read either, the lists stay
+                   // together on the folder that is open.
+                   forms::attempt([&] { dir.setPathToDrive(drive.drive()); },
+                                  [&] { drive.setDrive(dir.path()); });
+                   recovering = false;
+                 });
+}
+
+}  // namespace varnelo

@@ -1,0 +1,29 @@
+#include "browser/font_styles.h"
+
+namespace varnelo {
+
+bool isFontStyle(const std::string& style) {
+  return style == "1" || style == "2" || style == "3";
+}
+
+std::string fontOfStyle(const std::string& style) {
+  if (style == "2") return "System";
+  if (style == "3") return "Terminal";
+  return "ＭＳ ゴシック";
+}
+
+void ApplyFontStyle(Program& program, const std::string& style) {
+  program.FontName = style;
+  ApplyFontToMainWindow(program, style);
+}
+
+void ApplyFontToMainWindow(Program& program, const std::string& style) {
+  forms::Form& main = program.ZodiViva();
+  std::string font = fontOfStyle(style);
+  main.control("Dir1").setFontName(font);
+  main.control("Drive1").setFontName(font);
+  main.control("Label1").setFontName(font);
+  main.control("Drive1").refresh();
+}
+
+}  // namespace varnelo

@@ -1,0 +1,71 @@
+#include "browser/page_view.h"
+
+#include "forms/error.h"
+#include "platform/pictures.h"
+
+namespace varnelo {
+
+namespace {
+
+void LoadSlot(Program& program, forms::Control& slot, const std::string& path) {
+  slot.setTag(path);
+  forms::attempt([&] { slot.setPicture(program.forms.pictures().load(path)); },
+                 [&] {
+                   slot.setPicture(program.ZodiViva().control("Picture1").dragIcon());
+                   slot.setTag(path);
+                 });
+}
+
+}  // namespace
+
+void FillIconPage(Program& program) {
+  forms::Form& main = program.ZodiViva();
+  for (int k = 0; k < kSlotCount; ++k) {
+    forms::Control& slot = main.control("Image1", k);
+    int j = program.PageStart + k;
+    if (j > 0 && j <= program.IconCount) {
+      LoadSlot(program, slot, program.IconFiles[j]);
+    } else {
+      slot.setPicture(nullptr);
+      slot.setTag("No Data");
+    }
+  }
+  ShowPageStatus(program);
+}
+
+void ShowPageStatus(Program& program) {
+  forms::Form& main = program.ZodiViva();
+  main.setMousePointer(forms::kDefaultPointer);
+  int first = program.IconCount == 0 ? 0 : program.PageStart;
+  main.control("Label1").setCaption("IconFile: " + std::to_string(first) + "/" +
+                                    std::to_string(program.IconCount));
+}
+
+void ShowPreviousPage(Program& program) {
+  if (program.IconCount < kSlotCount) return;
+  program.ZodiViva().setMousePointer(forms::kHourglass);
+  if (program.PageStart <= 1) {
+    int last = (program.IconCount / kSlotCount) * kSlotCount + 1;
+    if (program.IconCount % kSlotCount == 0) last -= kSlotCount;
+    program.PageStart = static_cast<std::int16_t>(last);
+    FillIconPage(program);
+    return;
+  }
+  int previous = program.PageStart - kSlotCount;
+  program.PageStart = static_cast<std::int16_t>(previous < 1 ? 1 : previous);
+  FillIconPage(program);
+}
+
+void ShowNextPage(Program& program) {
+  if (program.IconCount < kSlotCount) return;
+  program.ZodiViva().setMousePointer(forms::kHourglass);
+  if (program.PageStart > program.IconCount - kSlotCount) {
+    program.PageStart = 1;
+    FillIconPage(program);
+    return;
+  }
+  program.PageStart = static_cast<std::int16_t>(program.PageStart + kSlotCount);
+  FillIconPage(program);
+}
+
+}  // namespace varnelo

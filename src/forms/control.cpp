@@ -1,0 +1,176 @@
+#include "forms/control.h"
+
+#include "forms/error.h"
+#include "forms/form.h"
+#include "forms/runtime.h"
+#include "platform/filesystem.h"
+
+namespace forms {
+
+namespace {
+
+PicturePtr bundled(Runtime& runtime, std::string_view name) {
+  return name.empty() ? nullptr : runtime.bundledPicture(name);
+}
+
+}  // namespace
+
+Control::Control(Form& form, const ControlSpec& spec, Control* container)
+    : form_(form),
+      kind_(spec.kind),
+      name_(spec.name),
+      index_(spec.index),
+      container_(container),
+      left_(spec.left),
+      top_(spec.top),
+      width_(spec.width),
+      height_(spec.height),
+      x1_(spec.x1),
+      y1_(spec.y1),
+      x2_(spec.x2),
+      y2_(spec.y2),
+      lineWidth_(spec.lineWidth),
+      visible_(spec.visible),
+      enabled_(spec.enabled),
+      caption_(spec.caption),
+      tag_(spec.tag),
+      back_(spec.back),
+      fore_(spec.fore),
+      border_(spec.border),
+      fill_(spec.fill),
+      solidFill_(spec.solidFill),
+      shape_(spec.shape),
+      font_{std::string(spec.font), spec.points, spec.bold},
+      picture_(bundled(form.runtime(), spec.picture)),
+      dragIcon_(bundled(form.runtime(), spec.dragIcon)),
+      borderStyle_(spec.borderStyle),
+      stretch_(spec.stretch),
+      value_(spec.value),
+      tabIndex_(spec.tabIndex),
+      cancel_(spec.cancel),
+      align_(spec.align) {
+  if (kind_ == ControlKind::FolderList) {
+    auto& files = form.runtime().files();
+    path_ = files.openableFolder(files.currentFolder());
+    if (path_.empty()) path_ = "/";
+  }
+  if (kind_ == ControlKind::DriveList) {
+    auto& files = form.runtime().files();
+    drive_ = files.driveOf(files.currentFolder());
+  }
+}
+
+std::string Control::displayName() const {
+  return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
+}
+
+void Control::changed() { form_.changed(*this); }
+
+void Control::setLeft(int twips) {
+  left_ = twips;
+  changed();
+}
+void Control::setTop(int twips) {
+  top_ = twips;
+  changed();
+}
+void Control::setWidth(int twips) {
+  width_ = twips;
+  changed();
+}
+void Control::setHeight(int twips) {
+  height_ = twips;
+  changed();
+}
+void Control::setVisible(bool on) {
+  visible_ = on;
+  changed();
+}
+void Control::setEnabled(bool on) {
+  enabled_ = on;
+  changed();
+}
+void Control::setCaption(std::string caption) {
+  caption_ = std::move(caption);
+  changed();
+}
+void Control::setTag(std::string tag) { tag_ = std::move(tag); }
+
+void Control::setText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  changed();
+  if (onChange) onChange();
+}
+
+void Control::setFillColor(Colour colour) {
+  fill_ = colour;
+  changed();
+}
+void Control::setFontName(std::string name) {
+  font_.name = std::move(name);
+  changed();
+}
+void Control::setPicture(PicturePtr picture) {
+  picture_ = std::move(picture);
+  changed();
+}
+void Control::setDragIcon(PicturePtr picture) { dragIcon_ = std::move(picture); }
+void Control::setBorderStyle(int style) {
+  borderStyle_ = style;
+  changed();
+}
+
+void Control::setValue(int value) {
+  if (kind_ == ControlKind::OptionButton && value != 0) {
+    for (const auto& other : form_.controls()) {
+      if (other.get() != this && other->kind_ == ControlKind::OptionButton &&
+          other->container_ == container_ && other->value_ != 0) {
+        other->value_ = 0;
+        other->changed();
+      }
+    }
+    value = -1;
+  }
+  value_ = value;
+  changed();
+}
+
+void Control::setDrive(const std::string& path) {
+  std::string drive = form_.runtime().files().driveOf(path);
+  if (drive == drive_) return;
+  drive_ = drive;
+  changed();
+  if (onChange) onChange();
+}
+
+void Control::setPath(const std::string& path) {
+  std::string folder = form_.runtime().files().openableFolder(path);
+  if (folder.empty()) throw Error("Path not found: " + path);
+  openFolder(folder);
+}
+
+void Control::setPathToDrive(const std::string& drive) {
+  auto& files = form_.runtime().files();
+  if (!files.driveReady(drive)) throw Error("Device unavailable: " + drive);
+  std::string folder = files.openableFolder(form_.runtime().currentFolderOfDrive(drive));
+  if (folder.empty()) folder = files.openableFolder(drive);
+  if (folder.empty()) throw Error("Device unavailable: " + drive);
+  openFolder(folder);
+}
+
+void Control::openFolder(const std::string& folder) {
+  form_.runtime().rememberFolderOfDrive(folder);
+  if (folder == path_) return;
+  path_ = folder;
+  changed();
+  if (onChange) onChange();
+}
+
+void Control::zorder(int position) { form_.moveInStack(*this, position); }
+
+void Control::refresh() {
+  if (auto* view = form_.runtime().view()) view->repaint(*this);
+}
+
+}  // namespace forms

@@ -1,0 +1,93 @@
+#include "forms/runtime.h"
+
+#include <stdexcept>
+
+#include "forms/bundled.h"
+#include "platform/filesystem.h"
+#include "platform/pictures.h"
+
+namespace forms {
+
+Runtime::Runtime(platform::FileSystem& files, platform::Pictures& pictures)
+    : files_(files), pictures_(pictures) {}
+
+Runtime::~Runtime() {
+  // Destroy what is left without running unload steps: the program has ended.
+  for (auto& [name, slot] : slots_) {
+    if (slot.form && view_) view_->destroyed(*slot.form);
+    slot.form.reset();
+  }
+}
+
+void Runtime::define(const FormSpec& spec, std::function<void(Form&)> build) {
+  Slot& slot = slots_[std::string(spec.name)];
+  slot.spec = spec;
+  slot.build = std::move(build);
+}
+
+Runtime::Slot* Runtime::slot(std::string_view name) const {
+  auto it = slots_.find(name);
+  if (it == slots_.end()) return nullptr;
+  return const_cast<Slot*>(&it->second);
+}
+
+bool Runtime::isDefined(std::string_view name) const { return slot(name) != nullptr; }
+
+Form& Runtime::form(std::string_view name) {
+  Slot* found = slot(name);
+  if (!found) throw std::out_of_range("no window " + std::string(name));
+  if (!found->form) {
+    found->form = std::make_unique<Form>(*this, found->spec);
+    found->closing = false;
+    Form& form = *found->form;
+    found->build(form);
+    if (view_) view_->created(form);
+    if (form.onLoad) form.onLoad();
+  }
+  return *found->form;
+}
+
+Form* Runtime::existing(std::string_view name) const {
+  Slot* found = slot(name);
+  return found ? found->form.get() : nullptr;
+}
+
+void Runtime::close(std::string_view name) {
+  Slot* found = slot(name);
+  if (!found || !found->form || found->closing) return;
+  found->closing = true;
+  Form& form = *found->form;
+  bool cancel = false;
+  if (form.onUnload) form.onUnload(cancel);
+  if (view_) view_->destroyed(form);
+  found->form.reset();
+  found->closing = false;
+}
+
+void Runtime::end() {
+  if (ended_) return;
+  ended_ = true;
+  if (onEnd) onEnd();
+  if (view_) view_->quit();
+}
+
+std::string Runtime::currentFolderOfDrive(const std::string& drive) const {
+  auto it = driveFolders_.find(drive);
+  return it == driveFolders_.end() ? drive : it->second;
+}
+
+void Runtime::rememberFolderOfDrive(const std::string& folder) {
+  driveFolders_[files_.driveOf(folder)] = folder;
+}
+
+PicturePtr Runtime::bundledPicture(std::string_view name) const {
+  auto cached = bundled_.find(name);
+  if (cached != bundled_.end()) return cached->second;
+  std::string_view bytes = bundledFile(name);
+  if (bytes.empty()) throw std::out_of_range("no bundled picture " + std::string(name));
+  PicturePtr picture = pictures_.decode(bytes, std::string(name));
+  bundled_.emplace(std::string(name), picture);
+  return picture;
+}
+
+}  // namespace forms

@@ -1,0 +1,3 @@
+#include "qt/application.h"
+
+int main(int argc, char** argv) { return qt::runProgram(argc, argv); }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/filesystem.h"
+#include "platform/pictures.h"
+#include "platform/profile.h"
+#include "platform/system.h"
+
+namespace qt {
+
+// The real services of a run of the program, on Linux with Qt.
+struct SystemServices {
+  std::unique_ptr<platform::FileSystem> files = platform::makeSystemFileSystem();
+  std::unique_ptr<platform::Pictures> pictures;
+  std::unique_ptr<platform::Clock> clock = platform::makeSystemClock();
+  std::unique_ptr<platform::Screen> screen;
+  platform::Profile profile{platform::settingsFolder()};
+  std::unique_ptr<platform::Dialogs> dialogs;
+  std::unique_ptr<platform::Sound> sound;
+  std::unique_ptr<platform::Clipboard> clipboard;
+  std::unique_ptr<platform::Launcher> launcher = platform::makeSystemLauncher();
+  std::unique_ptr<platform::Keystrokes> keystrokes = platform::makeXdoKeystrokes();
+
+  // Needs the QApplication to exist.
+  SystemServices();
+};
+
+}  // namespace qt

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/program.h"
+
+namespace varnelo {
+
+const forms::FormSpec& settingsWindowSpec();
+// Lays out the settings window and wires its handlers.
+void BuildSettingsWindow(Program& program, forms::Form& settings);
+
+}  // namespace varnelo

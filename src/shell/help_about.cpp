@@ -1,0 +1,70 @@
+#include "shell/help_about.h"
+
+#include "browser/page_view.h"
+#include "sound/play_wave.h"
+
+namespace varnelo {
+
+namespace {
+
+const char* const kMottoes[] = {
+    "CREATE !",                         // Sunday
+    "Blue monday",                      // Monday
+    "KEEP COOL",                        // Tuesday
+    "No more soured sentiment !",       // Wednesday
+    "Get some military venom !",        // Thursday
+    "Back to square one,once a day !",  // Friday
+    "I stand alone in windows",         // Saturday
+};
+
+void AboutOn(Program& program, forms::Form& main, forms::Control& about) {
+  PlayWave(program, "PO.WAV");
+  main.control("Drive1").setVisible(false);
+  main.control("Dir1").setVisible(false);
+  about.zorder(0);
+  about.setVisible(true);
+  about.setTag("Yes");
+  about.setEnabled(true);
+  main.setTag(main.caption());
+  AboutCaption(program);
+}
+
+void AboutOff(Program& program, forms::Form& main, forms::Control& about) {
+  main.control("Drive1").setVisible(true);
+  main.control("Dir1").setVisible(true);
+  about.zorder(1);
+  about.setVisible(false);
+  about.setTag("No");
+  about.setEnabled(false);
+  main.setCaption(main.tag());
+  ShowPageStatus(program);
+}
+
+}  // namespace
+
+void cmdHelp(Program& program) {
+  std::string helpFile = program.ProgramFolder + "VARNELO.TXT";
+  if (program.sys.launcher.run("NOTEPAD.EXE", helpFile)) return;
+  program.sys.dialogs.message("NotFound: @:\\WINDOWS\\NOTEPAD.EXE " + helpFile,
+                              applicationTitle(program), platform::MessageIcon::Exclamation);
+}
+
+void cmdAbout(Program& program) {
+  forms::Form& main = program.ZodiViva();
+  forms::Control& about = main.control("Image2");
+  if (about.tag() == "No") {
+    AboutOn(program, main, about);
+  } else if (about.tag() == "Yes") {
+    AboutOff(program, main, about);
+  }
+}
+
+void AboutCaption(Program& program) {
+  forms::Form& main = program.ZodiViva();
+  platform::LocalTime now = program.sys.clock.now();
+  if (now.second >= 59) main.setCaption(kMottoes[now.weekday]);
+  now = program.sys.clock.now();
+  if (now.month == 12 && now.day == 10) main.setCaption("Just A Fine Day !?");
+}
+
+}  // namespace varnelo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/runtime.h"
+#include "platform/profile.h"
+#include "platform/system.h"
+
+namespace varnelo {
+
+// The system services the program asks for.
+struct Services {
+  platform::ProgramFile programFile;
+  platform::Screen& screen;
+  platform::Clock& clock;
+  platform::Profile& profile;
+  platform::Dialogs& dialogs;
+  platform::Sound& sound;
+  platform::Clipboard& clipboard;
+  platform::Launcher& launcher;
+  platform::Keystrokes& keystrokes;
+};
+
+// The program-wide values that the handlers share, and what they reach the system through.
+struct Program {
+  forms::Runtime& forms;
+  Services& sys;
+
+  // Start-up values.
+  std::string ProgramVersion;
+  std::string ProgramFolder;
+  std::string IniFileName;
+
+  // Settings values; an unset position counts as 0 when a window is placed by it.
+  std::int16_t SaveFlag = 0;
+  std::string Sound;
+  std::string User;
+  std::string Editor;
+  std::int16_t ZmStyle = 0;
+  std::string FontName;
+  std::optional<std::int16_t> MainLeft, MainTop, ZmLeft, ZmTop, SetLeft, SetTop;
+  std::string PreviousFontName;
+
+  // Browser state: IconFiles(0) exists and is never used.
+  std::vector<std::string> IconFiles{""};
+  std::int16_t IconCount = 0;
+  std::int16_t PageStart = 0;
+  std::string CurrentFolder;
+
+  forms::Form& ZodiViva() { return forms.form("ZodiViva"); }
+  forms::Form& ZmForm() { return forms.form("ZmForm"); }
+  forms::Form& SetForm() { return forms.form("SetForm"); }
+};
+
+// Defines the three windows.
+void defineWindows(Program& program);
+// Creates the main window, whose load steps are the start-up, and shows it.
+void Start(Program& program);
+
+// The application title of message boxes: "Varnelo 0.6c".
+std::string applicationTitle(const Program& program);
+
+}  // namespace varnelo

@@ -1,0 +1,134 @@
+#include "shell/startup.h"
+
+#include "browser/folder_scan.h"
+#include "browser/font_styles.h"
+#include "browser/selection.h"
+#include "forms/error.h"
+#include "platform/pictures.h"
+#include "settings/settings_file.h"
+#include "shell/commands.h"
+#include "shell/image_buttons.h"
+#include "shell/main_layout.h"
+
+namespace varnelo {
+
+namespace {
+
+struct Centred {
+  int left;
+  int top;
+};
+
+Centred CentredPosition(Program& program) {
+  return {(program.sys.screen.widthTwips() - kMainWidth) / 2,
+          (program.sys.screen.heightTwips() - kMainHeight) / 2};
+}
+
+// The program folder without the final "/" that ProgramFolder adds, except for the root.
+std::string PlainProgramFolder(Program& program) { return program.sys.programFile.folder; }
+
+// The start-up error trap: the message naming PATH, then the browser on the program folder.
+void StartupTrap(Program& program, const std::string& path) {
+  forms::Form& main = program.ZodiViva();
+  program.sys.dialogs.message("Not Found \"" + path + "\" [Path]", applicationTitle(program),
+                              platform::MessageIcon::Exclamation);
+  forms::attempt([&] { main.control("Dir1").setPath(PlainProgramFolder(program)); }, [] {});
+  main.control("Drive1").setDrive(main.control("Dir1").path());
+}
+
+void OpenStartFolder(Program& program) {
+  forms::Form& main = program.ZodiViva();
+  std::string startDir = ReadTextKey(program, "StartDir", PlainProgramFolder(program));
+  auto trap = [&] { StartupTrap(program, startDir); };
+  forms::attempt([&] { main.control("Dir1").setPath(startDir); }, trap);
+  forms::attempt([&] { main.control("Drive1").setDrive(main.control("Dir1").path()); }, trap);
+}
+
+void LoadSettings(Program& program, bool commandLineFile, Centred centred) {
+  forms::Form& main = program.ZodiViva();
+  program.SaveFlag = 1;
+  program.Sound = ReadTextKey(program, "Sound", "Yes");
+  program.User = ReadTextKey(program, "User", "");
+  program.Editor = ReadTextKey(program, "Editor", "ICONEDIT.EXE");
+  program.ZmStyle = ReadIntKey(program, "ZmStyle", 1);
+  program.FontName = ReadTextKey(program, "FontName", "1");
+  if (isFontStyle(program.FontName)) ApplyFontStyle(program, program.FontName);
+  if (!commandLineFile) OpenStartFolder(program);
+  program.MainLeft = ReadIntKey(program, "MainLeft", centred.left);
+  program.MainTop = ReadIntKey(program, "MainTop", centred.top);
+  program.ZmLeft = ReadIntKey(program, "ZmLeft", centred.left);
+  program.ZmTop = ReadIntKey(program, "ZmTop", centred.top);
+  program.SetLeft = ReadIntKey(program, "SetLeft", centred.left);
+  program.SetTop = ReadIntKey(program, "SetTop", centred.top);
+  main.setLeft(*program.MainLeft);
+  main.setTop(*program.MainTop);
+  main.show();
+}
+
+void UseBuiltInSettings(Program& program, Centred centred) {
+  forms::Form& main = program.ZodiViva();
+  program.SaveFlag = 0;
+  main.setLeft(centred.left);
+  main.setTop(centred.top);
+  program.ZmForm().setLeft(centred.left - 1800);
+  program.ZmForm().setTop(centred.top - 1000);
+  program.SetForm().setLeft(centred.left - 1800);
+  program.SetForm().setTop(centred.top - 1100);
+  program.Editor = "ICONEDIT.EXE";
+  program.FontName = "1";
+}
+
+// Opens the icon file named on the command line like a selected icon.
+void OpenCommandLineFile(Program& program, const std::string& commandLine) {
+  forms::Form& main = program.ZodiViva();
+  auto trap = [&] { StartupTrap(program, commandLine); };
+  auto step = [&](auto&& action) { forms::attempt(action, trap); };
+  forms::Form& zoom = program.ZmForm();
+  forms::Control& image = zoom.control("ZmImage1");
+  zoom.show();
+  main.control("Shape1").setFillColor(forms::kGreen);
+  step([&] { image.setPicture(program.forms.pictures().load(commandLine)); });
+  zoom.control("clipBitMap1").setPicture(image.picture());
+  zoom.setIcon(image.picture());
+  image.setDragIcon(image.picture());
+  image.setTag(commandLine);
+  SplitSelectedPath(program);
+  step([&] { main.control("Dir1").setPath(program.CurrentFolder); });
+  step([&] { main.control("Drive1").setDrive(main.control("Dir1").path()); });
+  ScanFolder(program);
+}
+
+}  // namespace
+
+void LoadMainWindow(Program& program) {
+  forms::Form& main = program.ZodiViva();
+  program.ProgramVersion = "0.6c";
+  const std::string commandLine = program.sys.programFile.commandLine;
+  const bool commandLineFile = !commandLine.empty();
+  program.ProgramFolder = program.sys.programFile.folder;
+  if (!program.ProgramFolder.ends_with('/')) program.ProgramFolder += '/';
+  program.IniFileName = program.sys.programFile.baseName + ".ini";
+  const Centred centred = CentredPosition(program);
+  if (ReadTextKey(program, "Save", "No") == "Yes") {
+    LoadSettings(program, commandLineFile, centred);
+  } else {
+    UseBuiltInSettings(program, centred);
+  }
+  main.control("Label1").setCaption("Varnelo " + program.ProgramVersion);
+  if (commandLineFile) OpenCommandLineFile(program, commandLine);
+  UpdateCmdImgs(program);
+  ShowUserGreeting(program);
+}
+
+void ResizeMainWindow(Program& program) {
+  forms::Form& main = program.ZodiViva();
+  if (main.windowState() == forms::kMinimized) {
+    main.setCaption("Version " + program.ProgramVersion);
+  } else {
+    main.setCaption("Varnelo");
+  }
+}
+
+void UnloadMainWindow(Program& program) { cmdExit(program); }
+
+}  // namespace varnelo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "shell/program.h"
+
+namespace varnelo {
+
+// Plays a wave file of the program folder without waiting, only while sound is on.
+void PlayWave(Program& program, const std::string& fileName);
+
+}  // namespace varnelo

@@ -1,0 +1,88 @@
+#include "zoom/zoom_window.h"
+
+#include "shell/image_buttons.h"
+#include "sound/play_wave.h"
+
+namespace varnelo {
+
+using enum forms::ControlKind;
+
+namespace {
+
+const std::vector<forms::ControlSpec>& zoomWindowLayout() {
+  static const std::vector<forms::ControlSpec> layout = {
+      {.kind = Image, .name = "ZmImage1", .left = 0, .top = 0, .width = 1440, .height = 1440,
+       .stretch = true},
+      {.kind = PictureBox, .name = "clipBitMap1", .left = 2220, .top = 300, .width = 510,
+       .height = 510, .back = forms::kDefaultBack, .visible = false, .enabled = false,
+       .borderStyle = 1},
+  };
+  return layout;
+}
+
+void LoadZoomWindow(Program& program, forms::Form& zoom) {
+  forms::Control& image = zoom.control("ZmImage1");
+  if (program.ZmStyle == 1) {
+    zoom.setWidth(1465);
+    zoom.setHeight(1750);
+    image.setWidth(1440);
+    image.setHeight(1440);
+  } else if (program.ZmStyle >= 2 && program.ZmStyle <= 9) {
+    GrowZoomWindow(program);
+  }
+  zoom.setLeft(program.ZmLeft.value_or(0));
+  zoom.setTop(program.ZmTop.value_or(0));
+}
+
+void UnloadZoomWindow(Program& program, forms::Form& zoom) {
+  program.ZodiViva().control("Shape1").setFillColor(forms::kBlack);
+  UpdateCmdImgs(program);
+  zoom.control("clipBitMap1").setPicture(nullptr);
+  zoom.control("ZmImage1").setPicture(nullptr);
+  if (zoom.windowState() != forms::kMinimized) {
+    program.ZmLeft = static_cast<std::int16_t>(zoom.left());
+    program.ZmTop = static_cast<std::int16_t>(zoom.top());
+  }
+}
+
+void ZmImage1DblClick(Program& program, forms::Form& zoom) {
+  const std::string& path = zoom.control("ZmImage1").tag();
+  if (!program.sys.launcher.run(program.Editor, path)) {
+    program.sys.dialogs.beep();
+    program.sys.dialogs.message(program.Editor + "Not Found.", applicationTitle(program),
+                                platform::MessageIcon::Exclamation);
+  }
+  program.forms.close("ZmForm");
+}
+
+}  // namespace
+
+const forms::FormSpec& zoomWindowSpec() {
+  static const forms::FormSpec spec{.name = "ZmForm", .caption = "Zoom [Varnelo]",
+                                    .left = 2130, .top = 1680, .width = 1410, .height = 1410};
+  return spec;
+}
+
+void BuildZoomWindow(Program& program, forms::Form& zoom) {
+  zoom.addControls(zoomWindowLayout());
+  forms::Control& image = zoom.control("ZmImage1");
+  zoom.onLoad = [&program, &zoom] { LoadZoomWindow(program, zoom); };
+  zoom.onUnload = [&program, &zoom](bool&) { UnloadZoomWindow(program, zoom); };
+  image.onClick = [&program] { PlayWave(program, "TOUCH.WAV"); };
+  image.onDblClick = [&program, &zoom] { ZmImage1DblClick(program, zoom); };
+  image.onMouseDown = [&image](const forms::MouseEvent&) { image.setBorderStyle(1); };
+  image.onMouseUp = [&image](const forms::MouseEvent&) { image.setBorderStyle(0); };
+}
+
+void GrowZoomWindow(Program& program) {
+  forms::Form& zoom = program.ZmForm();
+  forms::Control& image = zoom.control("ZmImage1");
+  for (int level = 2; level <= program.ZmStyle; ++level) {
+    zoom.setWidth(zoom.width() + kZoomStep);
+    zoom.setHeight(zoom.height() + kZoomStep);
+    image.setWidth(image.width() + kZoomStep);
+    image.setHeight(image.height() + kZoomStep);
+  }
+}
+
+}  // namespace varnelo
