@@ -1,0 +1,53 @@
+#include <unistd.h>
+
+#include <vector>
+
+#include "platform/system.h"
+
+namespace platform {
+namespace {
+
+std::string runningProgramPath() {
+  std::vector<char> buffer(256);
+  for (;;) {
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) return "";
+    if (static_cast<std::size_t>(length) < buffer.size()) return std::string(buffer.data(), length);
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::string joinArguments(int argc, char** argv) {
+  std::string joined;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) joined += ' ';
+    joined += argv[i];
+  }
+  return joined;
+}
+
+// A leading dot starts a hidden name, not an extension.
+std::string withoutExtension(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+}  // namespace
+
+ProgramFile programFileAt(const std::string& path, std::string commandLine) {
+  const std::size_t slash = path.rfind('/');
+  ProgramFile file;
+  file.path = path;
+  file.folder = slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
+  file.baseName = withoutExtension(slash == std::string::npos ? path : path.substr(slash + 1));
+  file.commandLine = std::move(commandLine);
+  return file;
+}
+
+ProgramFile programFileOf(int argc, char** argv) {
+  std::string path = runningProgramPath();
+  if (path.empty() && argc > 0) path = argv[0];
+  return programFileAt(path, joinArguments(argc, argv));
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#include <limits.h>
+#include <stdlib.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/drives.h"
+#include "platform/filesystem.h"
+#include "platform/folder_listing.h"
+#include "platform/directory.h"
+
+namespace platform {
+namespace {
+
+std::string readMountTable() {
+  std::ifstream file("/proc/self/mounts");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Case-insensitive order; names equal but for case keep a fixed order by their bytes.
+bool folderNameBefore(const std::string& a, const std::string& b) {
+  const int order = strcasecmp(a.c_str(), b.c_str());
+  return order != 0 ? order < 0 : a < b;
+}
+
+class SystemFileSystem : public FileSystem {
+ public:
+  std::vector<std::string> drives() override { return drivesInMountTable(readMountTable()); }
+
+  std::string driveOf(const std::string& path) override {
+    const std::string absolute = path.starts_with('/') ? path : currentFolder() + "/" + path;
+    return driveHolding(drives(), absolute);
+  }
+
+  bool driveReady(const std::string& drive) override { return openDir(drive) != nullptr; }
+
+  std::string openableFolder(const std::string& path) override {
+    char resolved[PATH_MAX];
+    if (path.empty() || realpath(path.c_str(), resolved) == nullptr) return "";
+    struct stat info;
+    if (stat(resolved, &info) != 0 || !S_ISDIR(info.st_mode) || !openDir(resolved)) return "";
+    return resolved;
+  }
+
+  std::vector<std::string> subfolders(const std::string& folder) override {
+    std::vector<std::string> names;
+    const Dir dir = openDir(folder);
+    if (!dir) return names;
+    while (const dirent* entry = readdir(dir.get())) {
+      if (entry->d_name[0] != '.' && entryIs(dir.get(), *entry, DT_DIR)) {
+        names.emplace_back(entry->d_name);
+      }
+    }
+    std::sort(names.begin(), names.end(), folderNameBefore);
+    return names;
+  }
+
+  std::string currentFolder() override {
+    char folder[PATH_MAX];
+    return getcwd(folder, sizeof folder) ? folder : "";
+  }
+
+  std::unique_ptr<FolderListing> list(const std::string& folder,
+                                      const std::string& pattern) override {
+    return listFolder(folder, pattern);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<FileSystem> makeSystemFileSystem() { return std::make_unique<SystemFileSystem>(); }
+
+}  // namespace platform

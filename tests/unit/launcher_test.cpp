@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "platform/command_line.h"
+#include "platform/system.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Words = std::vector<std::string>;
+
+namespace {
+
+TEST(CommandLine, SplitsAtRunsOfSpacesAndKeepsQuotesAsTheyAre) {
+  const struct {
+    std::string command;
+    Words words;
+  } cases[] = {
+      {"ICONEDIT.EXE", {"ICONEDIT.EXE"}},
+      {"  gimp   --new-instance  ", {"gimp", "--new-instance"}},
+      {"edit\t-n", {"edit", "-n"}},
+      {"edit \"my file\"", {"edit", "\"my", "file\""}},
+      {"", {}},
+      {"    ", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::splitCommand(c.command), c.words) << c.command;
+}
+
+TEST(CommandLine, ResolvesAProgramToTheFirstCandidateOnThePath) {
+  const struct {
+    std::string program;
+    std::set<std::string> installed;
+    std::string resolved;
+  } cases[] = {
+      {"gimp", {"gimp"}, "/bin/gimp"},
+      {"NOTEPAD.EXE", {"notepad", "gedit"}, "/bin/notepad"},
+      {"NOTEPAD.EXE", {"NOTEPAD.EXE", "notepad"}, "/bin/NOTEPAD.EXE"},
+      {"Notepad.Exe", {"kate", "gedit"}, "/bin/gedit"},
+      {"notepad", {"leafpad", "xdg-open"}, "/bin/leafpad"},
+      {"NOTEPAD", {"xdg-open"}, "/bin/xdg-open"},
+      {"ICONEDIT.EXE", {"krita", "pinta", "xdg-open"}, "/bin/pinta"},
+      {"iconedit", {"gedit"}, ""},
+      {"PAINT.EXE", {"gimp", "xdg-open"}, ""},
+      {"", {}, ""},
+      {"./tools/edit", {}, "./tools/edit"},
+      {"/opt/edit/EDIT.EXE", {"edit"}, "/opt/edit/EDIT.EXE"},
+  };
+  for (const auto& c : cases) {
+    const auto lookup = [&](const std::string& name) {
+      return c.installed.contains(name) ? "/bin/" + name : "";
+    };
+    EXPECT_EQ(platform::resolveProgram(c.program, lookup), c.resolved) << c.program;
+  }
+}
+
+// A scratch folder that the tests put on $PATH.
+class ScratchFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string name = (fs::temp_directory_path() / "varnelo-launch-XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    root_ = fs::canonical(name);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path write(const std::string& name, const std::string& text, fs::perms perms) {
+    const fs::path path = root_ / name;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+    fs::permissions(path, perms);
+    return path;
+  }
+
+  fs::path root_;
+};
+
+using FindOnPath = ScratchFolder;
+
+TEST_F(FindOnPath, TakesTheFirstExecutableFileAndSkipsEmptyEntries) {
+  write("a/tool", "", fs::perms::owner_read);
+  fs::create_directories(root_ / "a/folder");
+  write("b/tool", "", fs::perms::owner_all);
+  write("b/folder", "", fs::perms::owner_all);
+  write("tool", "", fs::perms::owner_all);
+  const std::string a = (root_ / "a").string(), b = (root_ / "b").string();
+  EXPECT_EQ(platform::findOnPath("tool", a + "::" + b), b + "/tool");
+  EXPECT_EQ(platform::findOnPath("folder", a + ":" + b), b + "/folder");
+  EXPECT_EQ(platform::findOnPath("missing", a + ":" + b), "");
+  const fs::path before = fs::current_path();
+  fs::current_path(root_);
+  EXPECT_EQ(platform::findOnPath("tool", ":" + a), "");
+  fs::current_path(before);
+}
+
+// Starts a script that writes its process id and then its arguments, one a line, to the
+// file named by $RECORD_TO: that it finds the variable shows our environment reached it.
+class Launching : public ScratchFolder {
+ protected:
+  void SetUp() override {
+    ScratchFolder::SetUp();
+    write("bin/record",
+          "#!/bin/sh\n"
+          "{ echo $$; for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done; }"
+          " > \"$RECORD_TO.part\"\n"
+          "mv \"$RECORD_TO.part\" \"$RECORD_TO\"\n",
+          fs::perms::owner_all);
+    record_ = root_ / "record.txt";
+    setenv("RECORD_TO", record_.c_str(), 1);
+    savedPath_ = getenv("PATH");
+    setenv("PATH", (root_.string() + "/bin:/usr/bin:/bin").c_str(), 1);
+  }
+  void TearDown() override {
+    setenv("PATH", savedPath_.c_str(), 1);
+    unsetenv("RECORD_TO");
+    ScratchFolder::TearDown();
+  }
+
+  // The recorded arguments, once the script has written them; checks that it was reaped.
+  Words recordedArguments() {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!fs::exists(record_) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(5ms);
+    }
+    std::ifstream file(record_);
+    std::string pid, line;
+    std::getline(file, pid);
+    Words arguments;
+    while (std::getline(file, line)) arguments.push_back(line);
+    fs::remove(record_);
+    EXPECT_TRUE(isReaped(pid)) << "process " << pid << " left behind";
+    return arguments;
+  }
+
+  static bool isReaped(const std::string& pid) {
+    if (pid.empty()) return false;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (fs::exists("/proc/" + pid)) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(5ms);
+    }
+    return true;
+  }
+
+  fs::path record_;
+  std::string savedPath_;
+  std::unique_ptr<platform::Launcher> launcher_ = platform::makeSystemLauncher();
+};
+
+TEST_F(Launching, HandsThePathOverAsOneArgumentWhateverItHolds) {
+  const std::string paths[] = {
+      "/media/My Disk/it's \"quoted\" $HOME; rm * `id` | x & y/a b.ico",
+      "-rf",
+      "  two  spaces  ",
+      "",
+  };
+  for (const std::string& path : paths) {
+    ASSERT_TRUE(launcher_->run("record", path)) << path;
+    EXPECT_EQ(recordedArguments(), Words{path});
+  }
+}
+
+TEST_F(Launching, PassesTheCommandsOwnArgumentsFirst) {
+  ASSERT_TRUE(launcher_->run("  record   --new-instance  -x ", "/icons/a.ico"));
+  EXPECT_EQ(recordedArguments(), (Words{"--new-instance", "-x", "/icons/a.ico"}));
+}
+
+TEST_F(Launching, FindsAWindowsStyleNameInLowerCaseWithoutExe) {
+  ASSERT_TRUE(launcher_->run("RECORD.EXE", "a.ico"));
+  EXPECT_EQ(recordedArguments(), Words{"a.ico"});
+}
+
+TEST_F(Launching, StartsAProgramGivenByItsPath) {
+  setenv("PATH", "/usr/bin:/bin", 1);
+  ASSERT_TRUE(launcher_->run((root_ / "bin/record").string(), "a.ico"));
+  EXPECT_EQ(recordedArguments(), Words{"a.ico"});
+}
+
+TEST_F(Launching, FailsWhenThereIsNoProgramToStart) {
+  write("bin/not-executable", "#!/bin/sh\n", fs::perms::owner_read);
+  write("bin/no-interpreter", "echo hi\n", fs::perms::owner_all);
+  const std::string commands[] = {"",
+                                  "   ",
+                                  "missing-program",
+                                  "not-executable",
+                                  "no-interpreter",
+                                  (root_ / "bin/missing").string(),
+                                  (root_ / "bin").string()};
+  for (const std::string& command : commands) {
+    EXPECT_FALSE(launcher_->run(command, "a.ico")) << command;
+  }
+  EXPECT_FALSE(fs::exists(record_));
+}
+
+}  // namespace
