@@ -8,6 +8,7 @@
 #include "forms/runtime.h"
 #include "forms/view.h"
 
+class QEventLoop;
 class QWidget;
 
 namespace qt {
@@ -47,6 +48,7 @@ class QtView final : public QObject, public forms::View {
 
   forms::Runtime& runtime_;
   std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
+  std::map<const forms::Form*, QEventLoop*> modalLoops_;
 };
 
 }  // namespace qt

@@ -1,0 +1,64 @@
+#include "qt/folder_list_widget.h"
+
+#include "forms/error.h"
+#include "platform/filesystem.h"
+
+namespace qt {
+
+namespace {
+
+// The folders from the root down to FOLDER: "/", "/home", "/home/ann".
+std::vector<std::string> foldersDownTo(const std::string& folder) {
+  std::vector<std::string> chain{"/"};
+  for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+    std::string part = folder.substr(0, slash);
+    if (part.size() > 1) chain.push_back(part);
+    if (slash == std::string::npos) break;
+  }
+  return chain;
+}
+
+std::string lastName(const std::string& folder) {
+  return folder == "/" ? folder : folder.substr(folder.rfind('/') + 1);
+}
+
+}  // namespace
+
+FolderListWidget::FolderListWidget(forms::Control& control, platform::FileSystem& files,
+                                   QWidget* parent)
+    : QListWidget(parent), control_(control), files_(files) {
+  connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    if (!detached_) open(item->data(Qt::UserRole).toString().toStdString());
+  });
+}
+
+void FolderListWidget::sync() {
+  const std::string& folder = control_.path();
+  if (folder == shown_) return;
+  shown_ = folder;
+  clear();
+  std::vector<std::string> chain = foldersDownTo(folder);
+  int depth = 0;
+  auto add = [this](const std::string& path, const std::string& name, int indent) {
+    auto* item = new QListWidgetItem(QString(indent * 2, ' ') + QString::fromStdString(name));
+    item->setData(Qt::UserRole, QString::fromStdString(path));
+    addItem(item);
+    return item;
+  };
+  QListWidgetItem* open = nullptr;
+  for (const std::string& path : chain) open = add(path, lastName(path), depth++);
+  std::string prefix = folder == "/" ? "/" : folder + "/";
+  for (const std::string& name : files_.subfolders(folder)) add(prefix + name, name, depth);
+  setCurrentItem(open);
+}
+
+bool FolderListWidget::open(const std::string& path) {
+  try {
+    control_.setPath(path);
+    return true;
+  } catch (const forms::Error&) {
+    return false;
+  }
+}
+
+}  // namespace qt

@@ -1,0 +1,252 @@
+#include "qt/form_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "forms/runtime.h"
+#include "platform/filesystem.h"
+#include "qt/folder_list_widget.h"
+#include "qt/painting.h"
+#include "qt/surface.h"
+
+namespace qt {
+
+namespace {
+
+Qt::WindowFlags flagsOf(const forms::Form& form) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (form.minButton()) flags |= Qt::WindowMinimizeButtonHint;
+  if (form.border() == forms::WindowBorder::FixedDouble) flags |= Qt::Dialog;
+  return flags;
+}
+
+QSize clientSize(const forms::Form& form) { return {pixels(form.width()), pixels(form.height())}; }
+
+void fire(const std::function<void()>& handler) {
+  if (handler) handler();
+}
+
+QComboBox* makeDriveList(forms::Control& control, platform::FileSystem& files, QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  for (const std::string& drive : files.drives()) {
+    list->addItem(QString::fromStdString(drive), QString::fromStdString(drive));
+  }
+  QObject::connect(list, &QComboBox::activated, list, [&control, list](int index) {
+    control.setDrive(list->itemData(index).toString().toStdString());
+  });
+  return list;
+}
+
+void syncDriveList(const forms::Control& control, QComboBox* list) {
+  int index = list->findData(QString::fromStdString(control.drive()));
+  if (index < 0) {
+    list->addItem(QString::fromStdString(control.drive()), QString::fromStdString(control.drive()));
+    index = list->count() - 1;
+  }
+  list->setCurrentIndex(index);
+}
+
+}  // namespace
+
+FormWindow::FormWindow(forms::Form& form)
+    : QWidget(nullptr, flagsOf(form)), form_(form), client_(new Surface(form, nullptr, this)) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  createWidgets();
+  setTabOrder();
+  restack();
+  syncWindow();
+}
+
+QWidget* FormWindow::widgetOf(const forms::Control& control) const {
+  auto it = widgets_.find(&control);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* FormWindow::surfaceOf(const forms::Control& control) const {
+  if (QWidget* own = widgetOf(control)) return own;
+  return control.container() ? widgetOf(*control.container()) : client_;
+}
+
+void FormWindow::createWidgets() {
+  for (const auto& control : form_.controls()) {
+    if (forms::isGraphical(control->kind())) continue;
+    QWidget* parent = control->container() ? widgetOf(*control->container()) : client_;
+    QWidget* widget = createWidget(*control, parent);
+    widgets_[control.get()] = widget;
+    syncControl(*control);
+  }
+}
+
+QWidget* FormWindow::createWidget(forms::Control& control, QWidget* parent) {
+  using enum forms::ControlKind;
+  switch (control.kind()) {
+    case PictureBox:
+    case Frame:
+      return new Surface(form_, &control, parent);
+    case DriveList:
+      return makeDriveList(control, form_.runtime().files(), parent);
+    case FolderList:
+      return new FolderListWidget(control, form_.runtime().files(), parent);
+    case TextBox: {
+      auto* edit = new QLineEdit(parent);
+      connect(edit, &QLineEdit::textEdited, edit, [&control](const QString& text) {
+        control.setText(text.toStdString());
+      });
+      return edit;
+    }
+    case CommandButton: {
+      auto* button = new QPushButton(parent);
+      button->setAutoDefault(false);
+      connect(button, &QPushButton::clicked, button, [&control] { fire(control.onClick); });
+      return button;
+    }
+    case CheckBox: {
+      auto* box = new QCheckBox(parent);
+      connect(box, &QCheckBox::clicked, box, [&control](bool checked) {
+        control.setValue(checked ? 1 : 0);
+        fire(control.onClick);
+      });
+      return box;
+    }
+    case OptionButton: {
+      auto* option = new QRadioButton(parent);
+      option->setAutoExclusive(false);
+      connect(option, &QRadioButton::clicked, option, [&control] {
+        control.setValue(-1);
+        fire(control.onClick);
+      });
+      return option;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+void FormWindow::setTabOrder() {
+  std::vector<QWidget*> order;
+  std::vector<const forms::Control*> controls;
+  for (const auto& [control, widget] : widgets_) {
+    if (control->tabIndex() >= 0) controls.push_back(control);
+    else widget->setFocusPolicy(Qt::NoFocus);
+  }
+  std::sort(controls.begin(), controls.end(),
+            [](auto* a, auto* b) { return a->tabIndex() < b->tabIndex(); });
+  for (std::size_t i = 1; i < controls.size(); ++i) {
+    QWidget::setTabOrder(widgetOf(*controls[i - 1]), widgetOf(*controls[i]));
+  }
+}
+
+void FormWindow::syncWindow() {
+  syncing_ = true;
+  setWindowTitle(QString::fromStdString(form_.caption()));
+  setFixedSize(clientSize(form_));
+  client_->setGeometry(QRect(QPoint(0, 0), clientSize(form_)));
+  move(form_.leftPixels(), form_.topPixels());
+  if (form_.icon()) setWindowIcon(QIcon(QPixmap::fromImage(imageOf(form_.icon()->bitmap))));
+  if (form_.mousePointer() == forms::kHourglass) {
+    setCursor(Qt::WaitCursor);
+  } else {
+    unsetCursor();
+  }
+  if (form_.modal()) setWindowModality(Qt::ApplicationModal);
+  bool minimized = form_.windowState() == forms::kMinimized;
+  if (form_.visible()) {
+    if (minimized && !isMinimized()) showMinimized();
+    else if (!minimized && (isMinimized() || !isVisible())) showNormal();
+  }
+  syncing_ = false;
+}
+
+void FormWindow::syncControl(forms::Control& control) {
+  QWidget* widget = widgetOf(control);
+  if (!widget) {
+    surfaceOf(control)->update();
+    return;
+  }
+  syncing_ = true;
+  widget->setGeometry(pixelRect(control));
+  widget->setVisible(control.visible());
+  widget->setEnabled(control.enabled());
+  widget->setFont(fontOf(control.font()));
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, colourOf(control.backColor()));
+  palette.setColor(QPalette::Text, colourOf(control.foreColor()));
+  palette.setColor(QPalette::Button, colourOf(control.backColor()));
+  palette.setColor(QPalette::Window, colourOf(control.backColor()));
+  palette.setColor(QPalette::WindowText, colourOf(control.foreColor()));
+  widget->setPalette(palette);
+  QString caption = QString::fromStdString(control.caption());
+  if (auto* folders = qobject_cast<FolderListWidget*>(widget)) folders->sync();
+  else if (auto* drives = qobject_cast<QComboBox*>(widget)) syncDriveList(control, drives);
+  else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    if (edit->text().toStdString() != control.text()) edit->setText(QString::fromStdString(control.text()));
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(caption);
+  else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+    box->setText(caption);
+    box->setChecked(control.value() == 1);
+  } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+    option->setText(caption);
+    option->setChecked(control.value() != 0);
+  }
+  widget->update();
+  syncing_ = false;
+}
+
+void FormWindow::restack() {
+  std::vector<const forms::Control*> containers{nullptr};
+  for (const auto& control : form_.controls()) {
+    if (forms::isContainer(control->kind())) containers.push_back(control.get());
+  }
+  for (const forms::Control* container : containers) {
+    for (forms::Control* control : form_.stacking(container)) {
+      if (QWidget* widget = widgetOf(*control)) widget->raise();
+    }
+    (container ? widgetOf(*container) : client_)->update();
+  }
+}
+
+void FormWindow::detach() {
+  detached_ = true;
+  for (Surface* surface : findChildren<Surface*>()) surface->detach();
+  for (FolderListWidget* list : findChildren<FolderListWidget*>()) list->detach();
+  hide();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (!detached_) form_.runtime().close(form_.name());
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (detached_ || syncing_) return;
+  if (event->type() == QEvent::WindowStateChange) {
+    form_.userChangedState(isMinimized() ? forms::kMinimized : forms::kNormal);
+  } else if (event->type() == QEvent::ActivationChange) {
+    form_.userActivated(isActiveWindow());
+  }
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (!detached_ && !syncing_) form_.userMoved(x(), y());
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  if (detached_ || event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
+  for (const auto& control : form_.controls()) {
+    if (control->cancelButton() && control->visible() && control->enabled()) {
+      fire(control->onClick);
+      return;
+    }
+  }
+}
+
+}  // namespace qt

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+#include <map>
+
+#include "forms/form.h"
+
+namespace qt {
+
+class Surface;
+
+// The real top-level window of a form: fixed in size, with the title-bar buttons the form
+// asks for; its client area is a Surface holding the widgets of the windowed controls.
+class FormWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FormWindow(forms::Form& form);
+
+  forms::Form& form() const { return form_; }
+  Surface* client() const { return client_; }
+  QWidget* widgetOf(const forms::Control& control) const;
+  // The widget a control is drawn in: its own for a windowed control, else its container's.
+  QWidget* surfaceOf(const forms::Control& control) const;
+
+  void syncWindow();
+  void syncControl(forms::Control& control);
+  void restack();
+  // The form is gone: the window takes no more input and is deleted later.
+  void detach();
+  bool detached() const { return detached_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void createWidgets();
+  QWidget* createWidget(forms::Control& control, QWidget* parent);
+  void setTabOrder();
+
+  forms::Form& form_;
+  Surface* client_;
+  std::map<const forms::Control*, QWidget*> widgets_;
+  bool detached_ = false;
+  bool syncing_ = false;
+};
+
+}  // namespace qt

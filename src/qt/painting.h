@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+
+#include "forms/control.h"
+
+class QPainter;
+
+namespace qt {
+
+// Twips to logical pixels.
+int pixels(int twips);
+QRect pixelRect(const forms::Control& control);
+
+// &H00BBGGRR to a Qt colour.
+QColor colourOf(forms::Colour colour);
+// An installed font for the program's font name (the name itself is kept by the control).
+QFont fontOf(const forms::Font& font);
+// Tells Qt which installed fonts stand in for the program's font names.
+void installFontSubstitutes();
+
+QImage imageOf(const forms::Bitmap& bitmap);
+
+// Draws a graphical control (image, label, shape, line) on its container's surface.
+void paintGraphical(QPainter& painter, const forms::Control& control);
+
+// True when a graphical control takes the mouse at this point of its container (pixels).
+bool hits(const forms::Control& control, QPoint point);
+
+}  // namespace qt

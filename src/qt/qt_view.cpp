@@ -1,0 +1,98 @@
+#include "qt/qt_view.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+#include "qt/form_window.h"
+#include "qt/painting.h"
+#include "qt/surface.h"
+
+namespace qt {
+
+QtView::QtView(forms::Runtime& runtime) : runtime_(runtime) {}
+
+QtView::~QtView() { runtime_.attach(nullptr); }
+
+FormWindow* QtView::find(const forms::Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void QtView::created(forms::Form& form) {
+  windows_[&form] = std::make_unique<FormWindow>(form);
+}
+
+void QtView::changed(forms::Form& form) {
+  if (FormWindow* window = find(form)) window->syncWindow();
+}
+
+void QtView::changed(forms::Control& control) {
+  FormWindow* window = find(control.form());
+  if (!window) return;
+  window->syncControl(control);
+  // Captions show at once, so that a status text is on the screen while the work it names runs.
+  if (control.kind() == forms::ControlKind::Label) window->surfaceOf(control)->repaint();
+}
+
+void QtView::restacked(forms::Form& form) {
+  if (FormWindow* window = find(form)) window->restack();
+}
+
+void QtView::destroyed(forms::Form& form) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  // The window may be in the middle of delivering the event that closed it.
+  FormWindow* window = it->second.release();
+  windows_.erase(it);
+  if (auto loop = modalLoops_.find(&form); loop != modalLoops_.end()) loop->second->quit();
+  window->detach();
+  window->deleteLater();
+}
+
+void QtView::repaint(forms::Control& control) {
+  if (FormWindow* window = find(control.form())) window->surfaceOf(control)->repaint();
+}
+
+void QtView::activate(forms::Form& form) {
+  if (FormWindow* window = find(form)) {
+    window->activateWindow();
+    window->raise();
+  }
+}
+
+void QtView::runModal(forms::Form& form) {
+  FormWindow* window = find(form);
+  if (!window) return;
+  QEventLoop loop;
+  modalLoops_[&form] = &loop;
+  window->activateWindow();
+  loop.exec();
+  modalLoops_.erase(&form);
+}
+
+void QtView::quit() { QCoreApplication::exit(0); }
+
+QWidget* QtView::windowOf(const forms::Form& form) const { return find(form); }
+
+QWidget* QtView::clientOf(const forms::Form& form) const {
+  FormWindow* window = find(form);
+  return window ? window->client() : nullptr;
+}
+
+QWidget* QtView::widgetOf(const forms::Control& control) const {
+  FormWindow* window = find(control.form());
+  return window ? window->widgetOf(control) : nullptr;
+}
+
+QPoint QtView::clientPosition(const forms::Control& control) const {
+  QPoint position = pixelRect(control).topLeft();
+  if (control.kind() == forms::ControlKind::Line) {
+    position = QPoint(pixels(control.x1()), pixels(control.y1()));
+  }
+  for (const forms::Control* box = control.container(); box; box = box->container()) {
+    position += pixelRect(*box).topLeft();
+  }
+  return position;
+}
+
+}  // namespace qt

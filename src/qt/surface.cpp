@@ -1,0 +1,130 @@
+#include "qt/surface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "qt/painting.h"
+
+namespace qt {
+
+namespace {
+
+int buttonsOf(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? forms::kLeftButton : 0) |
+         (buttons & Qt::RightButton ? forms::kRightButton : 0) |
+         (buttons & Qt::MiddleButton ? forms::kMiddleButton : 0);
+}
+
+int shiftOf(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+void fire(const std::function<void(const forms::MouseEvent&)>& handler,
+           const forms::MouseEvent& event) {
+  if (handler) handler(event);
+}
+
+}  // namespace
+
+Surface::Surface(forms::Form& form, forms::Control* owner, QWidget* parent)
+    : QWidget(parent), form_(form), owner_(owner) {
+  setMouseTracking(true);
+}
+
+void Surface::paintBackground(QPainter& painter) {
+  forms::Colour back = owner_ ? owner_->backColor() : form_.backColor();
+  painter.fillRect(rect(), colourOf(back));
+  if (owner_ && owner_->picture()) painter.drawImage(QPoint(0, 0), imageOf(owner_->picture()->bitmap));
+  if (owner_ && owner_->kind() == forms::ControlKind::Frame) {
+    QFont font = fontOf(owner_->font());
+    int top = QFontMetrics(font).height() / 2;
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(rect().adjusted(0, top, -2, -2));
+    painter.setPen(Qt::white);
+    painter.drawRect(rect().adjusted(1, top + 1, -1, -1));
+    QString caption = QString::fromStdString(owner_->caption());
+    QRect text = QFontMetrics(font).boundingRect(caption).translated(8, 0);
+    text.moveTop(0);
+    painter.fillRect(text.adjusted(-2, 0, 2, 0), colourOf(owner_->backColor()));
+    painter.setFont(font);
+    painter.setPen(colourOf(owner_->foreColor()));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, caption);
+  }
+  if (owner_ && owner_->borderStyle() == 1) {
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+void Surface::paintEvent(QPaintEvent*) {
+  if (detached_) return;
+  QPainter painter(this);
+  paintBackground(painter);
+  for (forms::Control* control : form_.stacking(owner_)) {
+    if (forms::isGraphical(control->kind()) && control->visible()) {
+      paintGraphical(painter, *control);
+    }
+  }
+}
+
+forms::Control* Surface::controlAt(QPoint point) const {
+  std::vector<forms::Control*> stack = form_.stacking(owner_);
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    if (forms::isGraphical((*it)->kind()) && hits(**it, point)) return *it;
+  }
+  return owner_;
+}
+
+bool Surface::inside(const forms::Control& control, QPoint point) const {
+  if (&control == owner_) return rect().contains(point);
+  return pixelRect(control).contains(point);
+}
+
+forms::MouseEvent Surface::eventFor(const forms::Control& control, QMouseEvent* event,
+                                    int button) const {
+  QPoint origin = &control == owner_ ? QPoint(0, 0) : pixelRect(control).topLeft();
+  QPoint local = event->position().toPoint() - origin;
+  return {button, shiftOf(event->modifiers()), local.x() * forms::kTwipsPerPixel,
+          local.y() * forms::kTwipsPerPixel};
+}
+
+void Surface::mousePressEvent(QMouseEvent* event) {
+  if (detached_) return;
+  forms::Control* target = pressed_ ? pressed_ : controlAt(event->position().toPoint());
+  if (!target) return;
+  pressed_ = target;
+  afterDoubleClick_ = false;
+  fire(target->onMouseDown, eventFor(*target, event, buttonsOf(event->button())));
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* event) {
+  if (detached_) return;
+  forms::Control* target = pressed_ ? pressed_ : controlAt(event->position().toPoint());
+  if (!target) return;
+  fire(target->onMouseMove, eventFor(*target, event, buttonsOf(event->buttons())));
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* event) {
+  if (detached_) return;
+  forms::Control* target = pressed_;
+  if (!target) return;
+  if (event->buttons() == Qt::NoButton) pressed_ = nullptr;
+  bool clicked = event->button() == Qt::LeftButton && !afterDoubleClick_ &&
+                 inside(*target, event->position().toPoint());
+  // The handlers may close the window: nothing of this surface is used after them.
+  auto onClick = clicked ? target->onClick : std::function<void()>();
+  fire(target->onMouseUp, eventFor(*target, event, buttonsOf(event->button())));
+  if (onClick) onClick();
+}
+
+void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (detached_) return;
+  forms::Control* target = controlAt(event->position().toPoint());
+  if (!target || event->button() != Qt::LeftButton) return;
+  pressed_ = target;
+  afterDoubleClick_ = true;
+  if (target->onDblClick) target->onDblClick();
+}
+
+}  // namespace qt

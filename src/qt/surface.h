@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+#include "forms/form.h"
+
+namespace qt {
+
+// The drawing surface of a window's client area, a picture box or a frame: it paints its
+// background and the graphical controls it holds, and gives the mouse to the graphical control
+// under the pointer, or to its own control.
+class Surface final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // OWNER is the picture box or frame it draws, nullptr for the window's client area.
+  Surface(forms::Form& form, forms::Control* owner, QWidget* parent);
+
+  forms::Control* owner() const { return owner_; }
+  // The form is gone: from now on the surface draws nothing and takes no input.
+  void detach() { detached_ = true; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void paintBackground(QPainter& painter);
+  // The graphical control under the point, front first, or the owner.
+  forms::Control* controlAt(QPoint point) const;
+  forms::MouseEvent eventFor(const forms::Control& control, QMouseEvent* event, int button) const;
+  bool inside(const forms::Control& control, QPoint point) const;
+
+  forms::Form& form_;
+  forms::Control* owner_;
+  forms::Control* pressed_ = nullptr;  // keeps the mouse while a button is held
+  bool afterDoubleClick_ = false;
+  bool detached_ = false;
+};
+
+}  // namespace qt

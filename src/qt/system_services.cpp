@@ -1,0 +1,16 @@
+#include "qt/system_services.h"
+
+#include "platform/sdl_sound.h"
+#include "qt/qt_pictures.h"
+#include "qt/qt_services.h"
+
+namespace qt {
+
+SystemServices::SystemServices()
+    : pictures(std::make_unique<QtPictures>()),
+      screen(makeQtScreen()),
+      dialogs(makeQtDialogs()),
+      sound(platform::makeSdlSound()),
+      clipboard(makeQtClipboard()) {}
+
+}  // namespace qt
