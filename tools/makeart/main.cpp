@@ -1,0 +1,96 @@
+// makeart: turns the readable artwork and sound sources of Varnelo into BMP, ICO and WAV
+// files at build time, and the pictures also into C++ source that bundles them.
+//
+//   makeart pictures ART_FOLDER OUT_FOLDER SOURCE.cpp [NAME...]
+//   makeart sounds DESCRIPTION OUT_FOLDER [NAME...]
+//
+// The names, when given, are the files the build expects; a difference is an error so that
+// the build and the sources cannot drift apart.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "embed.h"
+#include "formats.h"
+#include "pictures.h"
+#include "sounds.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using makeart::Picture;
+using makeart::Sound;
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw std::runtime_error(path.string() + ": cannot write");
+}
+
+void checkExpected(const std::vector<std::string>& made, const std::vector<std::string>& expected) {
+  if (expected.empty()) return;
+  const std::set<std::string> madeSet(made.begin(), made.end());
+  const std::set<std::string> expectedSet(expected.begin(), expected.end());
+  std::string message;
+  for (const auto& name : expectedSet)
+    if (!madeSet.contains(name)) message += " " + name + " is expected but not described;";
+  for (const auto& name : madeSet)
+    if (!expectedSet.contains(name)) message += " " + name + " is described but not expected;";
+  if (!message.empty()) throw std::runtime_error("the build's list differs:" + message);
+}
+
+void makePictures(const fs::path& art, const fs::path& out, const fs::path& source,
+                  const std::vector<std::string>& expected) {
+  const std::vector<Picture> pictures = makeart::drawPictures(art);
+  std::vector<std::string> names;
+  for (const Picture& picture : pictures) names.push_back(picture.name);
+  checkExpected(names, expected);
+  fs::create_directories(out);
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const Picture& picture : pictures) {
+    files.emplace_back(picture.name, makeart::encode(picture));
+    writeFile(out / makeart::fileName(picture), files.back().second);
+  }
+  writeFile(source, makeart::bundledSource(files));
+}
+
+void makeSounds(const fs::path& description, const fs::path& out,
+                const std::vector<std::string>& expected) {
+  const std::vector<Sound> sounds = makeart::synthesiseSounds(description);
+  std::vector<std::string> names;
+  for (const Sound& sound : sounds) names.push_back(sound.name);
+  checkExpected(names, expected);
+  fs::create_directories(out);
+  for (const Sound& sound : sounds)
+    writeFile(out / sound.name, makeart::encodeWav(sound.samples, makeart::kSampleRate));
+}
+
+int usage() {
+  std::cerr << "usage: makeart pictures ART_FOLDER OUT_FOLDER SOURCE.cpp [NAME...]\n"
+               "       makeart sounds DESCRIPTION OUT_FOLDER [NAME...]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    if (args.size() >= 4 && args[0] == "pictures") {
+      makePictures(args[1], args[2], args[3], {args.begin() + 4, args.end()});
+    } else if (args.size() >= 3 && args[0] == "sounds") {
+      makeSounds(args[1], args[2], {args.begin() + 3, args.end()});
+    } else {
+      return usage();
+    }
+  } catch (const std::exception& error) {
+    std::cerr << "makeart: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
