@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+// Why an icon or cursor file, or one of its entries, cannot be shown.
+enum class IconError {
+  NotAnIcon,           // the header is not that of an icon or cursor file
+  NoEntries,           // the directory lists nothing
+  DirectoryTruncated,  // the file ends inside the directory
+  EntryOutsideFile,    // an entry's data range runs past the end of the file
+  BadImageHeader,      // the entry holds neither a PNG nor a usable bitmap header
+  SizeMismatch,        // the bitmap's size disagrees with the directory
+  TooLarge,            // the image claims more than 256 x 256 pixels
+  BadFormat,           // planes, bit count, compression or colour masks not allowed
+  PixelsOutsideEntry,  // the pixels the bitmap header implies do not fit in the entry
+};
+
+std::string_view describe(IconError error);
+
+// The largest icon image the format can hold, in either direction.
+constexpr int kMaxIconSide = 256;
+// The size an icon is shown at.
+constexpr int kShownIconSide = 32;
+
+enum class IconImageKind { Png, Dib };
+
+// Where the parts of a bitmap entry lie, in bytes from the start of the entry's data.
+struct DibLayout {
+  int bitCount = 0;
+  std::size_t paletteOffset = 0;
+  std::size_t paletteEntries = 0;
+  std::size_t xorOffset = 0;  // colour rows, bottom row first
+  std::size_t xorStride = 0;
+  std::size_t andOffset = 0;  // transparency mask rows, bottom row first
+  std::size_t andStride = 0;
+  std::array<std::uint32_t, 3> masks{};  // red, green, blue: used from 16 bits up
+};
+
+// One readable entry: its real size and depth as its own image header gives them.
+struct IconImage {
+  IconImageKind kind = IconImageKind::Dib;
+  int width = 0;
+  int height = 0;
+  int depth = 0;          // bits per pixel
+  std::string_view data;  // the entry's bytes, within the file's bytes
+  DibLayout dib;          // for bitmap entries only
+};
+
+using IconChoice = std::variant<IconImage, IconError>;
+
+// True when the bytes start like an icon (type 1) or cursor (type 2) file.
+bool hasIconHeader(std::string_view file);
+
+// The entry shown at 32 x 32 on a 32-bit display: among the readable entries the largest
+// not exceeding 32 x 32, else the smallest larger one; the deepest of equal sizes, the first
+// of equal depths. When no entry is readable, the fault of the first entry.
+IconChoice chooseIconImage(std::string_view file);
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#include "qt/qt_pictures.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <variant>
+
+#include "forms/error.h"
+#include "platform/icon_dib.h"
+#include "platform/icon_file.h"
+
+namespace qt {
+
+namespace {
+
+constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr int kMaxPictureSide = 4096;
+// Enough for one picture of the largest size at four bytes a pixel.
+constexpr int kAllocationLimitMb = kMaxPictureSide * kMaxPictureSide * 4 / (1024 * 1024);
+
+[[noreturn]] void fail(const std::string& source, std::string_view why) {
+  throw forms::Error(source + ": " + std::string(why));
+}
+
+std::string readFile(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > kMaxFileBytes) fail(path, "the file is too large for a picture");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) fail(path, "the file cannot be opened");
+  std::string bytes;
+  std::array<char, 64 * 1024> chunk{};
+  // The size was only a hint: a special file or a growing one must not fill the memory.
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kMaxFileBytes) fail(path, "the file is too large for a picture");
+  }
+  if (in.bad()) fail(path, "the file cannot be read");
+  return bytes;
+}
+
+QByteArray borrowed(std::string_view bytes) {
+  return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+forms::Bitmap toBitmap(const QImage& image) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  forms::Bitmap bitmap{argb.width(), argb.height(), {}};
+  bitmap.argb.reserve(static_cast<std::size_t>(argb.width()) * argb.height());
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    bitmap.argb.insert(bitmap.argb.end(), line, line + argb.width());
+  }
+  return bitmap;
+}
+
+forms::Bitmap atShownIconSize(forms::Bitmap bitmap) {
+  constexpr int side = platform::kShownIconSide;
+  if (bitmap.width == side && bitmap.height == side) return bitmap;
+  const QImage image(reinterpret_cast<const uchar*>(bitmap.argb.data()), bitmap.width,
+                     bitmap.height, bitmap.width * 4, QImage::Format_ARGB32);
+  return toBitmap(image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+forms::Bitmap decodePngEntry(const platform::IconImage& entry, const std::string& source) {
+  const QImage image = QImage::fromData(borrowed(entry.data), "PNG");
+  if (image.isNull() || image.width() != entry.width || image.height() != entry.height) {
+    fail(source, "the icon's PNG image cannot be decoded");
+  }
+  return toBitmap(image);
+}
+
+forms::Bitmap decodeIcon(std::string_view bytes, const std::string& source) {
+  const platform::IconChoice choice = platform::chooseIconImage(bytes);
+  if (const auto* error = std::get_if<platform::IconError>(&choice)) {
+    fail(source, platform::describe(*error));
+  }
+  const auto& entry = std::get<platform::IconImage>(choice);
+  return atShownIconSize(entry.kind == platform::IconImageKind::Png
+                             ? decodePngEntry(entry, source)
+                             : platform::decodeIconDib(entry));
+}
+
+bool withinSizeLimit(const QSize& size) {
+  return size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
+}
+
+forms::Bitmap decodePicture(std::string_view bytes, const std::string& source) {
+  QByteArray data = borrowed(bytes);
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  // Readers that cannot tell the size beforehand are held back by the allocation limit.
+  if (!withinSizeLimit(reader.size())) fail(source, "the picture is too large");
+  QImage image;
+  if (!reader.read(&image)) fail(source, reader.errorString().toStdString());
+  if (!withinSizeLimit(image.size())) fail(source, "the picture is too large");
+  return toBitmap(image);
+}
+
+}  // namespace
+
+// Qt keeps the limit for the whole process; every reader here wants the same one.
+QtPictures::QtPictures() { QImageReader::setAllocationLimit(kAllocationLimitMb); }
+
+forms::PicturePtr QtPictures::load(const std::string& path) { return decode(readFile(path), path); }
+
+forms::PicturePtr QtPictures::decode(std::string_view bytes, const std::string& source) {
+  forms::Bitmap bitmap =
+      platform::hasIconHeader(bytes) ? decodeIcon(bytes, source) : decodePicture(bytes, source);
+  return std::make_shared<const forms::Picture>(forms::Picture{std::move(bitmap), source});
+}
+
+}  // namespace qt

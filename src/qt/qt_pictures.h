@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/pictures.h"
+
+namespace qt {
+
+// Icon and cursor files by the program's own reader, every other picture by Qt's image
+// readers, with limits on file size and on the memory a picture may take.
+class QtPictures final : public platform::Pictures {
+ public:
+  QtPictures();
+  forms::PicturePtr load(const std::string& path) override;
+  forms::PicturePtr decode(std::string_view bytes, const std::string& source) override;
+};
+
+}  // namespace qt

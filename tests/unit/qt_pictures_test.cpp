@@ -1,0 +1,209 @@
+#include "qt/qt_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QImageReader>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "forms/error.h"
+#include "icon_fixtures.h"
+#include "platform/icon_dib.h"
+#include "platform/icon_file.h"
+
+namespace {
+
+using namespace icon_fixtures;
+using namespace std::string_literals;
+using platform::IconError;
+using platform::IconImage;
+using platform::IconImageKind;
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Chosen {
+  int width;
+  int height;
+  int depth;
+  IconImageKind kind;
+};
+
+// What each real-world file gives: the entry shown, or why it cannot be shown.
+const std::map<std::string, std::variant<Chosen, IconError>>& corpusOutcomes() {
+  static const std::map<std::string, std::variant<Chosen, IconError>> outcomes = {
+      {"black_and_white.ico", Chosen{16, 16, 1, IconImageKind::Dib}},
+      {"bugcatcher.ico", Chosen{16, 16, 4, IconImageKind::Dib}},
+      {"decompression_bomb.ico", IconError::TooLarge},
+      {"deerstalker.cur", Chosen{32, 32, 32, IconImageKind::Dib}},
+      {"favicon.ico", Chosen{32, 32, 32, IconImageKind::Dib}},
+      {"hopper.ico", Chosen{16, 16, 8, IconImageKind::Dib}},
+      {"hopper_256x256.ico", Chosen{256, 256, 24, IconImageKind::Dib}},
+      {"hopper_draw.ico", Chosen{16, 16, 32, IconImageKind::Png}},
+      {"hopper_mask.ico", Chosen{16, 16, 1, IconImageKind::Dib}},
+      {"hopper_unexpected.ico", Chosen{16, 16, 8, IconImageKind::Dib}},
+      {"idle.ico", Chosen{32, 32, 32, IconImageKind::Dib}},
+      // The entry's size field gives 8 bytes, fewer than its bitmap header alone.
+      {"mask_1.cur", IconError::BadImageHeader},
+      {"mask_L.cur", IconError::BadImageHeader},
+      {"no_cursors.cur", IconError::NoEntries},
+      {"pillow.ico", Chosen{32, 32, 32, IconImageKind::Dib}},
+      {"python.ico", Chosen{32, 32, 32, IconImageKind::Dib}},
+      {"sysinfo.ico", Chosen{32, 32, 4, IconImageKind::Dib}},
+  };
+  return outcomes;
+}
+
+TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
+  qt::QtPictures pictures;
+  int seen = 0;
+  for (const auto& item : std::filesystem::directory_iterator(CORPUS_DIR)) {
+    const std::string name = item.path().filename().string();
+    const auto known = corpusOutcomes().find(name);
+    if (known == corpusOutcomes().end()) {
+      ADD_FAILURE() << name << " has no known outcome";
+      continue;
+    }
+    ++seen;
+    const std::string path = item.path().string();
+    const std::string bytes = fileBytes(item.path());
+    const auto choice = platform::chooseIconImage(bytes);
+    if (const auto* chosen = std::get_if<Chosen>(&known->second)) {
+      const auto* image = std::get_if<IconImage>(&choice);
+      ASSERT_NE(image, nullptr) << name;
+      EXPECT_EQ(image->width, chosen->width) << name;
+      EXPECT_EQ(image->height, chosen->height) << name;
+      EXPECT_EQ(image->depth, chosen->depth) << name;
+      EXPECT_EQ(image->kind, chosen->kind) << name;
+      const forms::PicturePtr picture = pictures.load(path);
+      EXPECT_EQ(picture->bitmap.width, 32) << name;
+      EXPECT_EQ(picture->bitmap.height, 32) << name;
+      EXPECT_EQ(picture->bitmap.argb.size(), 32u * 32u) << name;
+      EXPECT_EQ(picture->source, path) << name;
+    } else {
+      const auto* error = std::get_if<IconError>(&choice);
+      ASSERT_NE(error, nullptr) << name;
+      EXPECT_EQ(*error, std::get<IconError>(known->second)) << name;
+      EXPECT_THROW(pictures.load(path), forms::Error) << name;
+    }
+  }
+  EXPECT_EQ(seen, static_cast<int>(corpusOutcomes().size())) << "corpus files went missing";
+}
+
+// Qt's own icon reader, where installed, serves as a second opinion on the bitmap entries
+// chosen from the real files. It may keep pixels premultiplied, so they are compared so.
+TEST(QtPicturesCorpus, BitmapEntriesAgreeWithQtsIconReader) {
+  if (!QImageReader::supportedImageFormats().contains("ico")) GTEST_SKIP() << "no ico plugin";
+  int compared = 0;
+  for (const auto& item : std::filesystem::directory_iterator(CORPUS_DIR)) {
+    const std::string bytes = fileBytes(item.path());
+    const auto choice = platform::chooseIconImage(bytes);
+    const auto* chosen = std::get_if<IconImage>(&choice);
+    if (chosen == nullptr || chosen->kind != IconImageKind::Dib) continue;
+    const forms::Bitmap ours = platform::decodeIconDib(*chosen);
+    QImageReader reader(QString::fromStdString(item.path().string()), "ico");
+    for (int index = 0; index < reader.imageCount(); ++index) {
+      reader.jumpToImage(index);
+      const QImage theirs = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      if (theirs.width() != ours.width || theirs.height() != ours.height) continue;
+      ++compared;
+      for (int y = 0; y < ours.height; ++y) {
+        for (int x = 0; x < ours.width; ++x) {
+          ASSERT_EQ(qPremultiply(ours.argb[y * ours.width + x]), theirs.pixel(x, y))
+              << item.path().filename() << " at " << x << ", " << y;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 0);
+}
+
+// A 24-bit BMP file, bottom row first, rows padded to four bytes.
+std::string bmpFile(int width, int height, const std::vector<std::string>& rowsFromTop) {
+  const auto stride = static_cast<std::size_t>((width * 3 + 3) / 4 * 4);
+  std::string file(54, '\0');
+  file.replace(0, 2, "BM");
+  put32(file, 10, 54);
+  put32(file, 14, 40);
+  put32(file, 18, static_cast<std::uint32_t>(width));
+  put32(file, 22, static_cast<std::uint32_t>(height));
+  put16(file, 26, 1);
+  put16(file, 28, 24);
+  for (auto row = rowsFromTop.rbegin(); row != rowsFromTop.rend(); ++row) {
+    file += paddedRow(*row, stride);
+  }
+  put32(file, 2, static_cast<std::uint32_t>(file.size()));
+  return file;
+}
+
+TEST(QtPicturesDecode, BitmapKeepsItsNaturalSizeAndPixels) {
+  const std::string bmp = bmpFile(
+      3, 2, {"\x01\x02\x03\x04\x05\x06\x07\x08\x09", "\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF"s});
+  const forms::PicturePtr picture = qt::QtPictures().decode(bmp, "check.bmp");
+  EXPECT_EQ(picture->source, "check.bmp");
+  EXPECT_EQ(picture->bitmap.width, 3);
+  EXPECT_EQ(picture->bitmap.height, 2);
+  const std::vector<std::uint32_t> expected = {0xFF030201, 0xFF060504, 0xFF090807,
+                                               0xFF0000FF, 0xFF00FF00, 0xFFFF0000};
+  EXPECT_EQ(picture->bitmap.argb, expected);
+}
+
+// Each pixel of a 2 x 2 icon becomes a 16 x 16 block, with no blending at the seams.
+TEST(QtPicturesDecode, SmallIconGrowsTo32WithoutSmoothing) {
+  const Dib dib{2,           2, 24, {}, {"\x00\x00\xFF\x00\xFF\x00"s, "\xFF\x00\x00\x00\x00\x00"s},
+                {"", "\x40"}};
+  const forms::PicturePtr picture =
+      qt::QtPictures().decode(iconFile({{dibBytes(dib), 2, 2, 1, 24}}), "small.ico");
+  ASSERT_EQ(picture->bitmap.width, 32);
+  ASSERT_EQ(picture->bitmap.height, 32);
+  const auto at = [&](int x, int y) { return picture->bitmap.argb[y * 32 + x]; };
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {15, 15}}) {
+    EXPECT_EQ(at(x, y), 0xFFFF0000u);
+    EXPECT_EQ(at(x + 16, y), 0xFF00FF00u);
+    EXPECT_EQ(at(x, y + 16), 0xFF0000FFu);
+    EXPECT_EQ(at(x + 16, y + 16), 0x00000000u);
+  }
+}
+
+TEST(QtPicturesDecode, PngEntryDecodes) {
+  const Entry png{pngBytes(16, 16, 0x80112233), 16, 16, 1, 32};
+  const forms::PicturePtr picture = qt::QtPictures().decode(iconFile({png}), "png.ico");
+  ASSERT_EQ(picture->bitmap.argb.size(), 32u * 32u);
+  EXPECT_EQ(picture->bitmap.argb.front(), 0x80112233u);
+  EXPECT_EQ(picture->bitmap.argb.back(), 0x80112233u);
+}
+
+// The entry Windows would pick is damaged only past its header: the file is unreadable
+// rather than shown with another entry.
+TEST(QtPicturesDecode, UndecodableChosenEntryMakesTheFileUnreadable) {
+  Entry png = pngEntry(32, 32);
+  png.data.replace(png.data.find("IDAT") + 4, 8, "garbage!");
+  const std::string file = iconFile({png, dibEntry(16, 16, 4)});
+  ASSERT_EQ(std::get<IconImage>(platform::chooseIconImage(file)).kind, IconImageKind::Png);
+  EXPECT_THROW(qt::QtPictures().decode(file, "broken.ico"), forms::Error);
+}
+
+TEST(QtPicturesDecode, RefusesWhatIsNoPicture) {
+  const std::string hugeBmp = bmpFile(30000, 30000, {});
+  for (const std::string& bytes : {""s, "hello, world"s, hugeBmp, iconFile({dibEntry(8, 8, 2)})}) {
+    EXPECT_THROW(qt::QtPictures().decode(bytes, "bad"), forms::Error) << bytes.size();
+  }
+}
+
+TEST(QtPicturesLoad, RefusesMissingFoldersAndOversizedFiles) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "qt_pictures";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path oversized = folder / "oversized.ico";
+  std::ofstream(oversized, std::ios::binary) << iconFile({dibEntry(32, 32, 8)});
+  std::filesystem::resize_file(oversized, 16 * 1024 * 1024 + 1);
+  qt::QtPictures pictures;
+  for (const std::filesystem::path& path : {folder / "missing.ico", folder, oversized}) {
+    EXPECT_THROW(pictures.load(path.string()), forms::Error) << path;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
