@@ -2,11 +2,7 @@
 
 #include <cstdlib>
 
-#include "forms/runtime.h"
 #include "qt/painting.h"
-#include "qt/qt_view.h"
-#include "qt/system_services.h"
-#include "shell/program.h"
 
 namespace qt {
 
@@ -20,20 +16,20 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
   return application;
 }
 
+Session::Session(const platform::ProgramFile& programFile)
+    : services{programFile,       *system.screen,    *system.clock,
+               system.profile,    *system.dialogs,   *system.sound,
+               *system.clipboard, *system.launcher, *system.keystrokes} {
+  runtime.attach(&view);
+  varnelo::defineWindows(program);
+}
+
 int runProgram(int argc, char** argv) {
   platform::ProgramFile programFile = platform::programFileOf(argc, argv);
   auto application = makeApplication(argc, argv);
-  SystemServices system;
-  forms::Runtime runtime(*system.files, *system.pictures);
-  QtView view(runtime);
-  runtime.attach(&view);
-  varnelo::Services services{programFile,       *system.screen,    *system.clock,
-                             system.profile,    *system.dialogs,   *system.sound,
-                             *system.clipboard, *system.launcher, *system.keystrokes};
-  varnelo::Program program{runtime, services};
-  varnelo::defineWindows(program);
-  varnelo::Start(program);
-  if (runtime.ended()) return 0;
+  Session session(programFile);
+  varnelo::Start(session.program);
+  if (session.runtime.ended()) return 0;
   return application->exec();
 }
 
