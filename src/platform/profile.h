@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -10,16 +11,18 @@ class Profile {
  public:
   explicit Profile(std::string settingsFolder) : folder_(std::move(settingsFolder)) {}
 
-  // The key's value, or DEFAULT when the file, the section or the key is missing; at most
-  // SIZE - 1 characters (bytes), as into a buffer of SIZE.
+  // The key's value, or FALLBACK when the file, the section or the key is missing; at most
+  // SIZE - 1 bytes, as into a buffer of SIZE, cut before a UTF-8 character rather than inside it.
   std::string getString(const std::string& section, const std::string& key,
                         const std::string& fallback, int size, const std::string& file) const;
   // The key's value read as an integer: leading blanks, an optional sign, the decimal digits
-  // up to the first other character. DEFAULT when the key is missing or empty.
+  // up to the first other character, wrapping at 32 bits. FALLBACK when the key is missing or
+  // its value is empty.
   int getInt(const std::string& section, const std::string& key, int fallback,
              const std::string& file) const;
   // Writes the value, creating the file, its folder, the section and the key when missing,
-  // replacing the file atomically. Nonzero on success, 0 when the write failed.
+  // replacing the file atomically and keeping every other line as it was. Nonzero on success;
+  // 0 when the write failed, and then the old file is untouched.
   int writeString(const std::string& section, const std::string& key, const std::string& value,
                   const std::string& file) const;
 
@@ -30,7 +33,7 @@ class Profile {
   std::string folder_;
 };
 
-// $XDG_CONFIG_HOME, else ~/.config.
+// $XDG_CONFIG_HOME when set and not empty, else ~/.config.
 std::string settingsFolder();
 
 }  // namespace platform

@@ -1,0 +1,405 @@
+#include "platform/profile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;  // "..."s keeps embedded NUL bytes
+
+namespace {
+
+constexpr const char* kFile = "Varnelo.ini";
+
+// A fresh folder under the system temp folder for each test, removed afterwards.
+class ProfileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "profile-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path pathOf(const std::string& name) const { return folder_ / name; }
+
+  void put(const std::string& bytes, const std::string& name = kFile) const {
+    std::ofstream(pathOf(name), std::ios::binary) << bytes;
+  }
+
+  std::string contents(const std::string& name = kFile) const {
+    std::ifstream in(pathOf(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::vector<std::string> namesInFolder() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+  platform::Profile profile() const { return platform::Profile(folder_.string()); }
+
+  std::string read(const std::string& section, const std::string& key, int size = 255) const {
+    return profile().getString(section, key, "<default>", size, kFile);
+  }
+
+  fs::path folder_;
+};
+
+struct ReadCase {
+  const char* name;
+  std::string file;
+  const char* section;
+  const char* key;
+  std::string expected;
+};
+
+TEST_F(ProfileTest, ReadsValuesByTheFileRules) {
+  const ReadCase cases[] = {
+      {"names ignore case", "[VarNelo]\nStartDir=/x\n", "varnelo", "STARTDIR", "/x"},
+      {"blanks around names and value dropped", " \t[ Varnelo ]\t\n \tKey \t= \t a  b \t\n",
+       "Varnelo", "Key", "a  b"},
+      {"quotes around the value dropped", "[S]\nK=\" padded \"\n", "S", "K", " padded "},
+      {"a lone opening quote stays", "[S]\nK=\"open\n", "S", "K", "\"open"},
+      {"a quote only at the end stays", "[S]\nK=a\"b\"\n", "S", "K", "a\"b\""},
+      {"a single quote character stays", "[S]\nK=\"\n", "S", "K", "\""},
+      {"an empty value is a value", "[S]\nK=\n", "S", "K", ""},
+      {"only the first '=' splits", "[S]\nK=a=b\n", "S", "K", "a=b"},
+      {"first of two keys", "[S]\nK=first\nk=second\n", "S", "K", "first"},
+      {"first of two sections", "[S]\nK=one\n[T]\n[s]\nK=two\n", "S", "K", "one"},
+      {"keys of a later equal section are not seen", "[S]\nK=one\n[S]\nJ=later\n", "S", "J",
+       "<default>"},
+      {"comment line", "[S]\n  ;K=commented\nK=real\n", "S", "K", "real"},
+      {"only a comment", "[S]\n;K=commented\n", "S", "K", "<default>"},
+      {"line without '=' is no key", "[S]\nK\nK=v\n", "S", "K", "v"},
+      {"CRLF line ends", "[S]\r\nK=v\r\nJ=w\r\n", "S", "K", "v"},
+      {"lone CR line ends", "[S]\rK=v\rJ=w", "S", "J", "w"},
+      {"byte-order mark skipped", "\xEF\xBB\xBF[S]\nK=v\n", "S", "K", "v"},
+      {"key before any section", "K=orphan\n[S]\nJ=1\n", "S", "K", "<default>"},
+      {"key of another section", "[T]\nK=v\n[S]\nJ=1\n", "S", "K", "<default>"},
+      {"missing section", "[T]\nK=v\n", "S", "K", "<default>"},
+      {"missing key", "[S]\nJ=v\n", "S", "K", "<default>"},
+      {"empty file", "", "S", "K", "<default>"},
+      {"text after the closing bracket", "[S] trailing\nK=v\n", "S", "K", "v"},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    put(c.file);
+    EXPECT_EQ(read(c.section, c.key), c.expected);
+  }
+}
+
+TEST_F(ProfileTest, MissingFileGivesTheDefault) {
+  EXPECT_EQ(read("Varnelo", "Key"), "<default>");
+  EXPECT_EQ(profile().getInt("Varnelo", "Key", 42, kFile), 42);
+}
+
+struct CutCase {
+  const char* name;
+  std::string value;
+  int size;
+  std::string expected;
+};
+
+TEST_F(ProfileTest, CutsLongValuesAtACharacterBoundary) {
+  const CutCase cases[] = {
+      {"300 characters read as 254", std::string(300, 'a'), 255, std::string(254, 'a')},
+      {"fits exactly", "abc", 4, "abc"},
+      {"one byte short", "abc", 3, "ab"},
+      {"size 1 leaves room for nothing", "abc", 1, ""},
+      {"size 0", "abc", 0, ""},
+      {"two-byte character not split", "a\xC3\xA9", 3, "a"},
+      {"two-byte character fits", "a\xC3\xA9", 4, "a\xC3\xA9"},
+      {"three-byte character, one byte in", "x\xE2\x82\xAC", 3, "x"},
+      {"three-byte character, two bytes in", "x\xE2\x82\xAC", 4, "x"},
+      {"four-byte character, three bytes in", "x\xF0\x9F\x98\x80", 5, "x"},
+      {"at the program's size", std::string(253, 'a') + "\xC3\xA9", 255, std::string(253, 'a')},
+      {"stray continuation bytes cut as bytes", "\x80\x80\x80\x80\x80", 3, "\x80\x80"},
+  };
+  for (const CutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    put("[S]\nK=" + c.value + "\n");
+    EXPECT_EQ(read("S", "K", c.size), c.expected);
+  }
+}
+
+TEST_F(ProfileTest, CutsTheDefaultLikeAValue) {
+  EXPECT_EQ(profile().getString("S", "K", "abcdef", 4, kFile), "abc");
+}
+
+struct IntCase {
+  std::string value;
+  int expected;
+  std::int16_t stored;  // what the program keeps after narrowing to 16 bits
+};
+
+TEST_F(ProfileTest, ReadsIntegersWrappingAt32Bits) {
+  const IntCase cases[] = {
+      {"12abc", 12, 12},
+      {"abc", 0, 0},
+      {"-40", -40, -40},
+      {"\" +7\"", 7, 7},
+      {"007", 7, 7},
+      {"12.7", 12, 12},
+      {"1 2", 1, 1},
+      {"0x10", 0, 0},
+      {"+", 0, 0},
+      {"-", 0, 0},
+      {"--5", 0, 0},
+      {"32767", 32767, 32767},
+      {"32768", 32768, -32768},
+      {"40000", 40000, -25536},
+      {"65535", 65535, -1},
+      {"70000", 70000, 4464},
+      {"-32769", -32769, 32767},
+      {"2147483647", 2147483647, -1},
+      {"2147483648", INT32_MIN, 0},
+      {"-2147483648", INT32_MIN, 0},
+      {"4294967297", 1, 1},
+      {"99999999999999999999", 1661992959, -1},  // 10^20 - 1 modulo 2^32
+  };
+  for (const IntCase& c : cases) {
+    SCOPED_TRACE(c.value);
+    put("[S]\nK=" + c.value + "\n");
+    const int got = profile().getInt("S", "K", -99, kFile);
+    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(static_cast<std::int16_t>(got), c.stored);
+  }
+}
+
+TEST_F(ProfileTest, EmptyIntegerGivesTheDefault) {
+  for (const char* value : {"", "   ", "\"\""}) {
+    SCOPED_TRACE(value);
+    put("[S]\nK=" + std::string(value) + "\n");
+    EXPECT_EQ(profile().getInt("S", "K", -99, kFile), -99);
+  }
+}
+
+struct WriteCase {
+  const char* name;
+  std::string before;
+  const char* section;
+  const char* key;
+  std::string after;
+};
+
+// Every case writes the value "new".
+TEST_F(ProfileTest, WritesKeepingEveryOtherLine) {
+  const WriteCase cases[] = {
+      {"in place, key spelt as in the file",
+       "; head\n[Varnelo]\nA=1\n  Key = old \nB=2\n\n[Other]\nKey=x\n", "VARNELO", "KEY",
+       "; head\n[Varnelo]\nA=1\nKey=new\nB=2\n\n[Other]\nKey=x\n"},
+      {"first of two keys", "[S]\nK=1\nK=2\n", "S", "K", "[S]\nK=new\nK=2\n"},
+      {"into the first of two sections", "[S]\nA=1\n[S]\nK=2\n", "S", "K",
+       "[S]\nA=1\nK=new\n[S]\nK=2\n"},
+      {"after the last key, before blank lines", "[V]\nA=1\n\n\n[O]\nB=2\n", "V", "C",
+       "[V]\nA=1\nC=new\n\n\n[O]\nB=2\n"},
+      {"after the last key, before a comment", "[V]\nA=1\n; note\n", "V", "C",
+       "[V]\nA=1\nC=new\n; note\n"},
+      {"section without keys", "[V]\n\n[O]\n", "V", "C", "[V]\nC=new\n\n[O]\n"},
+      {"last key without a line end", "[V]\nA=1", "V", "C", "[V]\nA=1\nC=new\n"},
+      {"header without a line end", "[V]", "V", "C", "[V]\nC=new\n"},
+      {"new section at the end", "[O]\nB=2\n", "V", "C", "[O]\nB=2\n[V]\nC=new\n"},
+      {"new section after an unended line", "[O]\nB=2", "V", "C", "[O]\nB=2\n[V]\nC=new\n"},
+      {"empty file", "", "V", "C", "[V]\nC=new\n"},
+      {"CRLF in place", "[V]\r\nA=1\r\n", "V", "A", "[V]\r\nA=new\r\n"},
+      {"CRLF new key", "[V]\r\nA=1\r\n\r\n", "V", "C", "[V]\r\nA=1\r\nC=new\r\n\r\n"},
+      {"CRLF new section", "[O]\r\nB=2", "V", "C", "[O]\r\nB=2\r\n[V]\r\nC=new\r\n"},
+      {"first line decides the line end", "[O]\nB=2\r\n", "V", "C", "[O]\nB=2\r\n[V]\nC=new\n"},
+      {"byte-order mark kept", "\xEF\xBB\xBF[V]\r\nA=1\r\n", "V", "C",
+       "\xEF\xBB\xBF[V]\r\nA=1\r\nC=new\r\n"},
+      {"damaged lines kept", "[V]\nA=\x01\0\xff\njunk\0line\n[V\n"s, "V", "C",
+       "[V]\nA=\x01\0\xff\nC=new\njunk\0line\n[V\n"s},
+  };
+  for (const WriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    put(c.before);
+    ASSERT_NE(profile().writeString(c.section, c.key, "new", kFile), 0);
+    EXPECT_EQ(contents(), c.after);
+  }
+}
+
+TEST_F(ProfileTest, CreatesTheFileAndItsFolders) {
+  const fs::path nested = folder_ / "a" / "b";
+  platform::Profile inNested(nested.string());
+  ASSERT_NE(inNested.writeString("Varnelo", "Key", "1", kFile), 0);
+  std::ifstream in(nested / kFile, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Varnelo]\nKey=1\n");
+  EXPECT_EQ(inNested.getString("varnelo", "key", "", 255, kFile), "1");
+}
+
+TEST_F(ProfileTest, KeepsKeysInTheOrderWritten) {
+  const char* keys[] = {"Date",  "StartDir", "Save",   "Editor",   "MainLeft", "MainTop", "ZmLeft",
+                        "ZmTop", "SetLeft",  "SetTop", "FontName", "Sound",    "ZmStyle"};
+  std::string expected = "[Varnelo]\n";
+  for (const char* key : keys) {
+    ASSERT_NE(profile().writeString("Varnelo", key, std::string(key) + "-value", kFile), 0);
+    expected += std::string(key) + "=" + key + "-value\n";
+  }
+  EXPECT_EQ(contents(), expected);
+
+  put("[Varnelo]\nUser=Taro\n");
+  expected = "[Varnelo]\nUser=Taro\n";
+  for (const char* key : keys) {
+    ASSERT_NE(profile().writeString("Varnelo", key, "v", kFile), 0);
+    expected += std::string(key) + "=v\n";
+  }
+  EXPECT_EQ(contents(), expected);
+}
+
+TEST_F(ProfileTest, ReplacingKeepsPermissionsAndLeavesNoTemporary) {
+  put("[V]\nA=1\n");
+  fs::permissions(pathOf(kFile), fs::perms(0640));
+  ASSERT_NE(profile().writeString("V", "A", "2", kFile), 0);
+  EXPECT_EQ(fs::status(pathOf(kFile)).permissions(), fs::perms(0640));
+  EXPECT_EQ(namesInFolder(), std::vector<std::string>{kFile});
+}
+
+TEST_F(ProfileTest, FailedWriteReturnsZeroAndChangesNothing) {
+  // Running as root, permissions would not stop the write; these fail whoever runs them.
+  put("not a folder\n", "plain");
+  platform::Profile underAFile(pathOf("plain").string());
+  EXPECT_EQ(underAFile.writeString("V", "A", "1", kFile), 0);
+  EXPECT_EQ(contents("plain"), "not a folder\n");
+
+  fs::create_directory(pathOf("folder.ini"));
+  EXPECT_EQ(profile().writeString("V", "A", "1", "folder.ini"), 0);
+  EXPECT_TRUE(fs::is_directory(pathOf("folder.ini")));
+  EXPECT_EQ(namesInFolder().size(), 2u);
+}
+
+// The file size limit makes write() fail with EFBIG as a full disk would fail it.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : oldHandler_(::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limited = old_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t oldHandler_;
+};
+
+TEST_F(ProfileTest, WriteThatRunsOutOfSpaceKeepsTheOldFile) {
+  const std::string old = "[V]\nA=1\n" + std::string(100, 'x') + "\n";
+  put(old);
+  {
+    const FileSizeLimit limit(old.size());
+    EXPECT_EQ(profile().writeString("V", "B", "2", kFile), 0);
+  }
+  EXPECT_EQ(contents(), old);
+  EXPECT_EQ(namesInFolder(), std::vector<std::string>{kFile});
+}
+
+struct DamagedCase {
+  const char* name;
+  std::string bytes;
+};
+
+TEST_F(ProfileTest, DamagedFilesReadAndKeepTheirBytesOnWrite) {
+  const DamagedCase cases[] = {
+      {"binary with NUL", "\0\x01\xff\xfe\n\0[Varnelo]\nKey=hidden\n\x80\x81=\0\n"s},
+      {"no line ends at all", "abc [Varnelo] Key=1 ; x=y"},
+      {"unclosed section header", "[Varnelo\nKey=inside\n"},
+      {"10 MB single line", std::string(10'000'000, 'x')},
+  };
+  for (const DamagedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    put(c.bytes);
+    EXPECT_EQ(read("Varnelo", "Key"), "<default>");
+    ASSERT_NE(profile().writeString("Varnelo", "Key", "new", kFile), 0);
+    const std::string separator = c.bytes.ends_with('\n') ? "" : "\n";
+    EXPECT_TRUE(contents() == c.bytes + separator + "[Varnelo]\nKey=new\n");
+    EXPECT_EQ(read("Varnelo", "Key"), "new");
+  }
+}
+
+double secondsToRead(const platform::Profile& profile, const std::string& key, std::string& value) {
+  const auto start = std::chrono::steady_clock::now();
+  value = profile.getString("Varnelo", key, "", 255, kFile);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST_F(ProfileTest, ReadsTenMegabytesQuickly) {
+  std::string value;
+  put("[Varnelo]\nBig=" + std::string(10'000'000, 'x'));
+  EXPECT_LT(secondsToRead(profile(), "Big", value), 1.0);
+  EXPECT_EQ(value, std::string(254, 'x'));
+
+  // A million short lines, once with LF ends and once with lone CRs, the key on the last one.
+  for (const char* lineEnd : {"\n", "\r"}) {
+    SCOPED_TRACE(lineEnd[0] == '\n' ? "LF" : "CR");
+    std::string manyLines = "[Varnelo]"s + lineEnd;
+    for (int i = 0; i < 1'000'000; ++i) manyLines += "k" + std::to_string(i) + "=v" + lineEnd;
+    put(manyLines + "Last=found");
+    EXPECT_LT(secondsToRead(profile(), "last", value), 1.0);
+    EXPECT_EQ(value, "found");
+  }
+}
+
+// Sets or unsets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      ::setenv(name, value->c_str(), 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(SettingsFolder, FollowsXdgConfigHomeElseHome) {
+  const ScopedEnv home("HOME", "/home/taro");
+  {
+    const ScopedEnv config("XDG_CONFIG_HOME", "/elsewhere/config");
+    EXPECT_EQ(platform::settingsFolder(), "/elsewhere/config");
+  }
+  {
+    const ScopedEnv config("XDG_CONFIG_HOME", "");
+    EXPECT_EQ(platform::settingsFolder(), "/home/taro/.config");
+  }
+  {
+    const ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+    EXPECT_EQ(platform::settingsFolder(), "/home/taro/.config");
+  }
+}
+
+TEST(ProfilePath, NameWithoutAFolderGoesInTheSettingsFolder) {
+  const platform::Profile profile("/home/taro/.config");
+  EXPECT_EQ(profile.pathOf("Varnelo.ini"), "/home/taro/.config/Varnelo.ini");
+  EXPECT_EQ(profile.pathOf("sub/Varnelo.ini"), "sub/Varnelo.ini");
+  EXPECT_EQ(profile.pathOf("/etc/Varnelo.ini"), "/etc/Varnelo.ini");
+}
+
+}  // namespace
