@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev libx11-dev
           googletest libgtest-dev fonts-ipafont-gothic fonts-dejavu-core)
-test_packages=(xvfb xdotool xclip imagemagick x11-utils)
+test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl)
 
 missing_packages() {
   local package

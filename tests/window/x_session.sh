@@ -1,0 +1,49 @@
+# A private X display with a window manager for the real-window tests: source it, then call
+# start_x_session; it is stopped when the test exits. Sets DISPLAY and a fresh HOME and
+# XDG_CONFIG_HOME under $WORK.
+WORK=$(mktemp -d)
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" SDL_AUDIODRIVER=dummy
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+unset QT_QPA_PLATFORM
+
+x_pids=()
+stop_x_session() {
+  local pid
+  for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap stop_x_session EXIT
+
+start_x_session() {
+  local display
+  for display in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
+    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    x_pids+=($!)
+    export DISPLAY=":$display"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    if xdpyinfo >/dev/null 2>&1; then
+      openbox >/dev/null 2>&1 &
+      x_pids+=($!)
+      sleep 0.5
+      return 0
+    fi
+  done
+  echo "no X display could be started" >&2
+  return 1
+}
+
+# Waits until a window with exactly this title is mapped; prints its id.
+wait_for_window() {
+  local title=$1 id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no window titled '$title' appeared" >&2
+  return 1
+}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
