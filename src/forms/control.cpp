@@ -53,6 +53,7 @@ Control::Control(Form& form, const ControlSpec& spec, Control* container)
     auto& files = form.runtime().files();
     path_ = files.openableFolder(files.currentFolder());
     if (path_.empty()) path_ = "/";
+    form.runtime().rememberFolderOfDrive(path_);
   }
   if (kind_ == ControlKind::DriveList) {
     auto& files = form.runtime().files();

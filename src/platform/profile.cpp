@@ -50,6 +50,8 @@ int Profile::getInt(const std::string& section, const std::string& key, int fall
 
 int Profile::writeString(const std::string& section, const std::string& key,
                          const std::string& value, const std::string& file) const {
+  // A line end in a value (a folder name may hold one) would add lines of its own to the file.
+  if (value.find_first_of("\r\n") != std::string::npos) return 0;
   const std::string path = pathOf(file);
   const ini::FileContents old = ini::readFileContents(path);
   // A file that exists but cannot be read would lose its lines if rewritten.

@@ -30,8 +30,6 @@ void QtView::changed(forms::Control& control) {
   FormWindow* window = find(control.form());
   if (!window) return;
   window->syncControl(control);
-  // Captions show at once, so that a status text is on the screen while the work it names runs.
-  if (control.kind() == forms::ControlKind::Label) window->surfaceOf(control)->repaint();
 }
 
 void QtView::restacked(forms::Form& form) {

@@ -281,6 +281,14 @@ TEST_F(ProfileTest, FailedWriteReturnsZeroAndChangesNothing) {
   EXPECT_EQ(namesInFolder().size(), 2u);
 }
 
+TEST_F(ProfileTest, ValueWithALineEndIsNotWritten) {
+  put("[Varnelo]\nSave=No\n");
+  for (const char* value : {"/icons\nSave=Yes", "/icons\r[Other]", "\r\n"}) {
+    EXPECT_EQ(profile().writeString("Varnelo", "StartDir", value, kFile), 0) << value;
+  }
+  EXPECT_EQ(contents(), "[Varnelo]\nSave=No\n");
+}
+
 // The file size limit makes write() fail with EFBIG as a full disk would fail it.
 class FileSizeLimit {
  public:
