@@ -1,0 +1,70 @@
+#include "script/recording_services.h"
+
+#include "script/output.h"
+#include "script/value_format.h"
+
+namespace script {
+
+namespace {
+
+std::string_view iconName(platform::MessageIcon icon) {
+  switch (icon) {
+    case platform::MessageIcon::Exclamation:
+      return "exclamation";
+    case platform::MessageIcon::Information:
+      return "information";
+    case platform::MessageIcon::None:
+      break;
+  }
+  return "none";
+}
+
+void printEvent(const std::string& text) { printLine("! " + text); }
+
+}  // namespace
+
+void RecordingDialogs::message(const std::string& text, const std::string& title,
+                               platform::MessageIcon icon) {
+  printEvent("message " + quoted(text) + " title=" + quoted(title) +
+             " icon=" + std::string(iconName(icon)));
+}
+
+void RecordingDialogs::beep() {
+  printEvent("beep");
+  real_.beep();
+}
+
+void RecordingSound::play(const std::string& path) {
+  printEvent("sound " + quoted(path));
+  real_.play(path);
+}
+
+void RecordingClipboard::clear() {
+  printEvent("clipboard cleared");
+  real_.clear();
+}
+
+void RecordingClipboard::setBitmap(const forms::Bitmap& bitmap) {
+  printEvent("clipboard bitmap " + std::to_string(bitmap.width) + "x" +
+             std::to_string(bitmap.height));
+  real_.setBitmap(bitmap);
+}
+
+bool RecordingLauncher::run(const std::string& command, const std::string& path) {
+  bool started = real_.run(command, path);
+  printEvent("run " + quoted(command + " " + path) + (started ? " ok" : " failed"));
+  return started;
+}
+
+bool RecordingKeystrokes::activate(const std::string& title) {
+  bool active = real_.activate(title);
+  printEvent("activate " + quoted(title) + (active ? " ok" : " missing"));
+  return active;
+}
+
+void RecordingKeystrokes::type(const std::string& text) {
+  printEvent("keys " + quoted(text));
+  real_.type(text);
+}
+
+}  // namespace script

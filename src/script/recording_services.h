@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/system.h"
+
+namespace script {
+
+// The services of a scripted run: each call is printed as an event line, then passed on to
+// the real service, except that a message box is only printed and counts as answered OK.
+
+class RecordingDialogs final : public platform::Dialogs {
+ public:
+  explicit RecordingDialogs(platform::Dialogs& real) : real_(real) {}
+  void message(const std::string& text, const std::string& title,
+               platform::MessageIcon icon) override;
+  void beep() override;
+
+ private:
+  platform::Dialogs& real_;
+};
+
+class RecordingSound final : public platform::Sound {
+ public:
+  explicit RecordingSound(platform::Sound& real) : real_(real) {}
+  void play(const std::string& path) override;
+
+ private:
+  platform::Sound& real_;
+};
+
+class RecordingClipboard final : public platform::Clipboard {
+ public:
+  explicit RecordingClipboard(platform::Clipboard& real) : real_(real) {}
+  void clear() override;
+  void setBitmap(const forms::Bitmap& bitmap) override;
+
+ private:
+  platform::Clipboard& real_;
+};
+
+class RecordingLauncher final : public platform::Launcher {
+ public:
+  explicit RecordingLauncher(platform::Launcher& real) : real_(real) {}
+  bool run(const std::string& command, const std::string& path) override;
+
+ private:
+  platform::Launcher& real_;
+};
+
+class RecordingKeystrokes final : public platform::Keystrokes {
+ public:
+  explicit RecordingKeystrokes(platform::Keystrokes& real) : real_(real) {}
+  bool activate(const std::string& title) override;
+  void type(const std::string& text) override;
+
+ private:
+  platform::Keystrokes& real_;
+};
+
+}  // namespace script

@@ -1,0 +1,96 @@
+#include "script/script_runner.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "script/commands.h"
+#include "script/output.h"
+#include "script/script_error.h"
+
+namespace script {
+
+namespace {
+
+// Rounds of nothing to do that count as idle, and a bound for a program that never is.
+constexpr int kQuietRounds = 2;
+constexpr int kMostRounds = 10000;
+
+// Lets the program handle everything that is pending: posted events, window system events and
+// due timers, until a few rounds in a row find nothing to do.
+void settle() {
+  QGuiApplication::sync();
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  for (int quiet = 0, round = 0; quiet < kQuietRounds && round < kMostRounds; ++round) {
+    QCoreApplication::sendPostedEvents();
+    quiet = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : quiet + 1;
+  }
+}
+
+int openModalWindows() {
+  int count = 0;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isModal() && window->isVisible()) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::istream& script)
+    : script_(script), context_{.services = services_} {
+  context_.programEnded = [this] { finish(status()); };
+}
+
+void ScriptRunner::begin() { arm(); }
+
+void ScriptRunner::arm() {
+  QTimer::singleShot(0, [this] { step(); });
+}
+
+void ScriptRunner::step() {
+  // A command still running lets the next line run only once it has opened a modal window,
+  // from that window's own event loop.
+  if (!running_.empty() && openModalWindows() <= running_.back()) {
+    deferred_ = true;
+    return;
+  }
+  settle();
+  std::string text;
+  if (!std::getline(script_, text)) finish(status());
+  // Armed first: the line may open a modal window, whose loop must go on with the script.
+  arm();
+  running_.push_back(openModalWindows());
+  execute(text);
+  running_.pop_back();
+  if (deferred_) {
+    deferred_ = false;
+    arm();
+  }
+}
+
+void ScriptRunner::execute(const std::string& text) {
+  std::optional<ScriptLine> line;
+  try {
+    line = lexLine(text);
+    if (!line) return;
+    Command command = commandNamed(line->command);
+    if (!command) throw ScriptError("no command " + line->command);
+    command(context_, *line);
+  } catch (const ScriptError& error) {
+    printLine("? " + (line ? line->text : text) + ": " + error.what());
+    finish(2);
+  }
+}
+
+void ScriptRunner::finish(int status) {
+  std::fflush(stdout);
+  // Nothing of the program may run after the script's end: a modal window's loop may still be
+  // running beneath this call, and its handler would go on.
+  std::_Exit(status);
+}
+
+}  // namespace script

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "script/run_context.h"
+#include "script/script_services.h"
+
+namespace script {
+
+// Runs a script's lines one at a time from inside the Qt event loop, letting the program run
+// until it is idle before each line.
+class ScriptRunner final {
+ public:
+  // Needs the QApplication to exist.
+  explicit ScriptRunner(std::istream& script);
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+  // Schedules the first line; the event loop runs the script.
+  void begin();
+  // 0 while every expect held, 1 once one failed.
+  int status() const { return context_.expectFailed ? 1 : 0; }
+
+ private:
+  void arm();
+  void step();
+  void execute(const std::string& text);
+  // Exits the process at once, with what was printed flushed.
+  [[noreturn]] void finish(int status);
+
+  std::istream& script_;
+  ScriptServices services_;
+  RunContext context_;
+  // How many modal windows were open when each command still running was started.
+  std::vector<int> running_;
+  bool deferred_ = false;
+};
+
+}  // namespace script

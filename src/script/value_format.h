@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "forms/types.h"
+
+namespace script {
+
+// How the runner prints values and event texts.
+std::string formatBool(bool value);
+// "&H" and eight upper-case hex digits.
+std::string formatColour(forms::Colour colour);
+// "(none)", or where the picture came from.
+std::string formatPicture(const forms::PicturePtr& picture);
+// "(unset)" for a position that was never set.
+std::string formatPosition(const std::optional<std::int16_t>& position);
+// TEXT in double quotes, with \" for a quote and \\ for a backslash.
+std::string quoted(std::string_view text);
+
+}  // namespace script
