@@ -3,7 +3,7 @@
 # window manager ends the program with status 0 and leaves the settings file as it was.
 set -uo pipefail
 build=$1
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/x_session.bash"
 start_x_session || exit 1
 
 settings="$XDG_CONFIG_HOME/varnelo.ini"
