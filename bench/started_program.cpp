@@ -1,0 +1,19 @@
+#include "started_program.h"
+
+#include "platform/system.h"
+
+namespace bench {
+
+StartedProgram::StartedProgram(int& argc, char** argv)
+    : application_(qt::makeApplication(argc, argv)),
+      session_(platform::programFileAt(std::string(PROGRAM_FOLDER) + "/varnelo", "")) {
+  varnelo::Start(session_.program);
+}
+
+QWidget* StartedProgram::mainClient() { return session_.view.clientOf(program().ZodiViva()); }
+
+void StartedProgram::openFolder(const std::string& folder) {
+  program().ZodiViva().control("Dir1").setPath(folder);
+}
+
+}  // namespace bench
