@@ -1,0 +1,41 @@
+# The scan lists regular files matching *.ico in any letter case, not hidden ones, folders or
+# other files; an empty folder after a full one clears every slot; one file fills slot 0 only.
+#> copy ../../../shared/corpus/ico/hopper.ico mixed/A.ICO
+#> copy ../../../shared/corpus/ico/sysinfo.ico mixed/B.ico
+#> copy ../../../shared/corpus/ico/hopper.ico mixed/C.BMP
+#> copy ../../../shared/corpus/ico/hopper.ico mixed/.hidden.ico
+#> mkdir mixed/folder.ico
+#> copy ../../../shared/corpus/ico/hopper.ico one/only.ico
+#> mkdir empty
+#> copies 13 ../../../shared/corpus/ico/hopper.ico many/icon%02d.ico
+#> mkdir work
+cwd $TMP/work
+start
+open ZodiViva.Dir1 $TMP/mixed
+expect IconCount = 2
+expect PageStart = 1
+expect CurrentFolder = $TMP/mixed
+expect ZodiViva.Label1.Caption = IconFile: 1/2
+expect ZodiViva.Image1(2).Tag = No Data
+expect ZodiViva.MousePointer = 0
+
+open ZodiViva.Dir1 $TMP/many
+expect IconCount = 13
+open ZodiViva.Dir1 $TMP/empty
+expect IconCount = 0
+expect IconFiles(1) =
+expect PageStart = 1
+expect ZodiViva.Label1.Caption = IconFile: 0/0
+expect ZodiViva.Image1(0).Tag = No Data
+expect ZodiViva.Image1(0).Picture = (none)
+expect ZodiViva.Image1(11).Tag = No Data
+
+open ZodiViva.Dir1 $TMP/one
+expect IconCount = 1
+expect IconFiles(1) = $TMP/one/only.ico
+expect ZodiViva.Image1(0).Tag = $TMP/one/only.ico
+expect ZodiViva.Image1(0).Picture = $TMP/one/only.ico
+expect ZodiViva.Image1(1).Tag = No Data
+expect ZodiViva.Image1(11).Picture = (none)
+expect ZodiViva.Label1.Caption = IconFile: 1/1
+close ZodiViva
