@@ -35,6 +35,7 @@ void fire(const std::function<void()>& handler) {
 
 QComboBox* makeDriveList(forms::Control& control, platform::FileSystem& files, QWidget* parent) {
   auto* list = new QComboBox(parent);
+  list->setFont(fontOf(control.font()));
   for (const std::string& drive : files.drives()) {
     list->addItem(QString::fromStdString(drive), QString::fromStdString(drive));
   }
@@ -174,7 +175,8 @@ void FormWindow::syncControl(forms::Control& control) {
   widget->setGeometry(pixelRect(control));
   widget->setVisible(control.visible());
   widget->setEnabled(control.enabled());
-  widget->setFont(fontOf(control.font()));
+  // A new font lays a list out again: set it only when it changes.
+  if (QFont font = fontOf(control.font()); widget->font() != font) widget->setFont(font);
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Base, colourOf(control.backColor()));
   palette.setColor(QPalette::Text, colourOf(control.foreColor()));

@@ -93,7 +93,8 @@ forms::Bitmap decodePicture(std::string_view bytes, const std::string& source) {
   QByteArray data = borrowed(bytes);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
+  // BMP is built into Qt: naming it spares loading every image-format plug-in to ask them.
+  QImageReader reader(&buffer, bytes.starts_with("BM") ? QByteArray("bmp") : QByteArray());
   // Readers that cannot tell the size beforehand are held back by the allocation limit.
   if (!withinSizeLimit(reader.size())) fail(source, "the picture is too large");
   QImage image;
