@@ -35,6 +35,10 @@ void Canvas::set(int x, int y, Colour c) {
   if (inside(x, y)) pixels_[index(x, y)] = {c, true};
 }
 
+void Canvas::erase(int x, int y) {
+  if (inside(x, y)) pixels_[index(x, y)] = {};
+}
+
 void Canvas::rect(int x, int y, int w, int h, Colour c) {
   for (int row = std::max(y, 0); row < std::min(y + h, height_); ++row)
     for (int column = std::max(x, 0); column < std::min(x + w, width_); ++column)

@@ -41,6 +41,7 @@ class Canvas {
   const Pixel& at(int x, int y) const { return pixels_[index(x, y)]; }
 
   void set(int x, int y, Colour c);
+  void erase(int x, int y);
   void fill(Colour c) { rect(0, 0, width_, height_, c); }
   void rect(int x, int y, int w, int h, Colour c);
   void hline(int x1, int x2, int y, Colour c);

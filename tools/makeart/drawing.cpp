@@ -46,6 +46,38 @@ Canvas recoloured(const Canvas& ink, Colour c) {
   return out;
 }
 
+// Calls paint(x, y) for each pixel whose centre is within radius of cx, cy.
+template <typename Paint>
+void eachInCircle(Canvas& canvas, double cx, double cy, double radius, Paint paint) {
+  const int top = std::max(0, static_cast<int>(std::floor(cy - radius)));
+  const int bottom = std::min(canvas.height() - 1, static_cast<int>(std::ceil(cy + radius)));
+  const int left = std::max(0, static_cast<int>(std::floor(cx - radius)));
+  const int right = std::min(canvas.width() - 1, static_cast<int>(std::ceil(cx + radius)));
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x)
+      if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= radius) paint(x, y);
+}
+
+double distanceToSegment(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double lengthSquared = dx * dx + dy * dy;
+  const double t =
+      lengthSquared == 0
+          ? 0
+          : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0, 1.0);
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+bool insideOutline(Point p, const std::vector<Point>& outline) {
+  bool inside = false;
+  for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+    const Point a = outline[i], b = outline[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+      inside = !inside;
+  }
+  return inside;
+}
+
 }  // namespace
 
 std::optional<BevelStyle> parseBevel(std::string_view name) {
@@ -121,20 +153,53 @@ Canvas buttonOff(const Canvas& face, int width, int height) {
 void drawDisc(Canvas& canvas, double cx, double cy, double radius, Colour face,
               std::optional<Rim> rim) {
   constexpr double kRimWidth = 1.5;
-  for (int y = 0; y < canvas.height(); ++y)
-    for (int x = 0; x < canvas.width(); ++x) {
-      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-      const double distance = std::hypot(dx, dy);
-      if (distance > radius) continue;
-      Colour colour = face;
-      if (rim && distance > radius - kRimWidth) {
-        // How much the edge faces the light from the upper left.
-        const double facing = -(dx + dy) / (distance * std::sqrt(2.0));
-        if (facing > 0.25) colour = rim->light;
-        if (facing < -0.25) colour = rim->shadow;
-      }
-      canvas.set(x, y, colour);
+  eachInCircle(canvas, cx, cy, radius, [&](int x, int y) {
+    const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+    const double distance = std::hypot(dx, dy);
+    Colour colour = face;
+    if (rim && distance > radius - kRimWidth) {
+      // How much the edge faces the light from the upper left.
+      const double facing = -(dx + dy) / (distance * std::sqrt(2.0));
+      if (facing > 0.25) colour = rim->light;
+      if (facing < -0.25) colour = rim->shadow;
     }
+    canvas.set(x, y, colour);
+  });
+}
+
+void drawPolygon(Canvas& canvas, const std::vector<Point>& outline, Colour c) {
+  if (outline.size() < 3) throw std::runtime_error("a polygon needs three points or more");
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x)
+      if (insideOutline({x + 0.5, y + 0.5}, outline)) canvas.set(x, y, c);
+}
+
+void drawLine(Canvas& canvas, Point from, Point to, double width, Colour c) {
+  const double half = width / 2;
+  const int top = std::max(0, static_cast<int>(std::floor(std::min(from.y, to.y) - half)));
+  const int bottom =
+      std::min(canvas.height() - 1, static_cast<int>(std::ceil(std::max(from.y, to.y) + half)));
+  const int left = std::max(0, static_cast<int>(std::floor(std::min(from.x, to.x) - half)));
+  const int right =
+      std::min(canvas.width() - 1, static_cast<int>(std::ceil(std::max(from.x, to.x) + half)));
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x)
+      if (distanceToSegment({x + 0.5, y + 0.5}, from, to) <= half) canvas.set(x, y, c);
+}
+
+void drawBall(Canvas& canvas, double cx, double cy, double radius, Colour light, Colour dark) {
+  // The lit spot sits a third of the way to the upper left edge; the far edge is the point
+  // of the disc furthest from it.
+  const double spotX = cx - radius / 3, spotY = cy - radius / 3;
+  const double reach = radius * (1 + std::sqrt(2.0) / 3);
+  eachInCircle(canvas, cx, cy, radius, [&](int x, int y) {
+    const double t = std::hypot(x + 0.5 - spotX, y + 0.5 - spotY) / reach;
+    canvas.set(x, y, mix(light, dark, std::min(1.0, t)));
+  });
+}
+
+void cutDisc(Canvas& canvas, double cx, double cy, double radius) {
+  eachInCircle(canvas, cx, cy, radius, [&canvas](int x, int y) { canvas.erase(x, y); });
 }
 
 void drawEmbossed(Canvas& canvas, const Canvas& shape, int x, int y, Colour body, Rim rim) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "canvas.h"
 #include "pixelart.h"
@@ -32,6 +33,19 @@ struct Rim {
 };
 void drawDisc(Canvas& canvas, double cx, double cy, double radius, Colour face,
               std::optional<Rim> rim);
+
+struct Point {
+  double x = 0, y = 0;
+};
+// The pixels whose centres lie inside the outline, by the even-odd rule.
+void drawPolygon(Canvas& canvas, const std::vector<Point>& outline, Colour c);
+// A stroke `width` across with round ends.
+void drawLine(Canvas& canvas, Point from, Point to, double width, Colour c);
+// A disc shaded as a ball lit from the upper left: `light` at the lit spot, `dark` at the far
+// edge.
+void drawBall(Canvas& canvas, double cx, double cy, double radius, Colour light, Colour dark);
+// Makes the pixels inside the circle transparent again.
+void cutDisc(Canvas& canvas, double cx, double cy, double radius);
 
 // The opaque pixels of shape drawn raised: lit above and left, shaded below and right.
 void drawEmbossed(Canvas& canvas, const Canvas& shape, int x, int y, Colour body, Rim rim);

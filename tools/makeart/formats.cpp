@@ -1,9 +1,13 @@
 #include "formats.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string_view>
+
+#include "png.h"
+#include "rgba.h"
 
 namespace makeart {
 namespace {
@@ -116,14 +120,62 @@ void writePixels(Bytes& out, const Canvas& picture, const Palette& palette, int 
   }
 }
 
-void writeMask(Bytes& out, const Canvas& picture) {
-  const int padded = rowBytes(picture.width(), 1);
-  for (int y = picture.height() - 1; y >= 0; --y) {
+// The AND mask, bottom-up like the pixels: a set bit lets the background through.
+void writeMask(Bytes& out, int width, int height,
+               const std::function<bool(int, int)>& transparent) {
+  const int padded = rowBytes(width, 1);
+  for (int y = height - 1; y >= 0; --y) {
     std::vector<unsigned> row(static_cast<std::size_t>(padded), 0);
-    for (int x = 0; x < picture.width(); ++x)
-      if (!picture.at(x, y).opaque) row[x / 8] |= 0x80u >> (x % 8);
+    for (int x = 0; x < width; ++x)
+      if (transparent(x, y)) row[x / 8] |= 0x80u >> (x % 8);
     for (unsigned byte : row) out.u8(byte);
   }
+}
+
+constexpr int kLargestIcon = 256;
+
+// A palette image: the header counts the colour bitmap and the mask together in its height.
+std::string paletteIconImage(const Canvas& picture, int bits) {
+  const Palette palette = bits == 8 ? palette256(picture) : makePalette(vgaPalette());
+  const auto imageSize = static_cast<std::uint32_t>(
+      (rowBytes(picture.width(), bits) + rowBytes(picture.width(), 1)) * picture.height());
+  Bytes out;
+  writeInfoHeader(out, picture.width(), 2 * picture.height(), bits, imageSize, 0, 0);
+  writePalette(out, palette);
+  writePixels(out, picture, palette, bits);
+  writeMask(out, picture.width(), picture.height(),
+            [&picture](int x, int y) { return !picture.at(x, y).opaque; });
+  return out.take();
+}
+
+// Blue, green, red and alpha bottom-up, then a mask for readers that ignore the alpha.
+std::string alphaIconImage(const RgbaImage& image) {
+  const auto imageSize =
+      static_cast<std::uint32_t>((4 * image.width + rowBytes(image.width, 1)) * image.height);
+  Bytes out;
+  writeInfoHeader(out, image.width, 2 * image.height, 32, imageSize, 0, 0);
+  for (int y = image.height - 1; y >= 0; --y)
+    for (int x = 0; x < image.width; ++x) {
+      const Rgba& p = image.at(x, y);
+      out.u8(p.b);
+      out.u8(p.g);
+      out.u8(p.r);
+      out.u8(p.a);
+    }
+  writeMask(out, image.width, image.height,
+            [&image](int x, int y) { return image.at(x, y).a == 0; });
+  return out.take();
+}
+
+std::string iconImageBytes(const IconImage& image) {
+  if (image.bits == 4 || image.bits == 8) {
+    if (image.detail != 1) throw std::runtime_error("only 32-bit icon images have soft edges");
+    return paletteIconImage(image.picture, image.bits);
+  }
+  if (image.bits != 32) throw std::runtime_error("icon images have 4, 8 or 32 bits per pixel");
+  const RgbaImage rgba = reduce(image.picture, image.detail);
+  return rgba.width == kLargestIcon && rgba.height == kLargestIcon ? encodePng(rgba)
+                                                                   : alphaIconImage(rgba);
 }
 
 }  // namespace
@@ -160,29 +212,30 @@ std::string encodeBmp(const Canvas& picture, int bits) {
   return out.take();
 }
 
-std::string encodeIco(const Canvas& picture) {
-  if (picture.width() > 255 || picture.height() > 255) throw std::runtime_error("icon too large");
-  const Palette palette = makePalette(vgaPalette());
-  const auto imageSize = static_cast<std::uint32_t>(
-      (rowBytes(picture.width(), 4) + rowBytes(picture.width(), 1)) * picture.height());
-  const std::uint32_t resourceSize = kInfoHeaderSize + 16 * 4 + imageSize;
+std::string encodeIco(const std::vector<IconImage>& images) {
+  if (images.empty()) throw std::runtime_error("an icon file needs an image");
+  std::vector<std::string> encoded;
+  for (const IconImage& image : images) encoded.push_back(iconImageBytes(image));
   Bytes out;
   out.u16(0);  // reserved
   out.u16(1);  // icon
-  out.u16(1);  // one entry
-  out.u8(static_cast<unsigned>(picture.width()));
-  out.u8(static_cast<unsigned>(picture.height()));
-  out.u8(16);  // colours
-  out.u8(0);   // reserved
-  out.u16(1);  // planes
-  out.u16(4);  // bits per pixel
-  out.u32(resourceSize);
-  out.u32(6 + 16);  // the image follows the directory
-  // The height covers the colour bitmap and the mask together.
-  writeInfoHeader(out, picture.width(), 2 * picture.height(), 4, imageSize, 0, 0);
-  writePalette(out, palette);
-  writePixels(out, picture, palette, 4);
-  writeMask(out, picture);
+  out.u16(static_cast<unsigned>(images.size()));
+  auto offset = static_cast<std::uint32_t>(6 + 16 * images.size());  // images follow the directory
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const int width = images[i].picture.width() / images[i].detail;
+    const int height = images[i].picture.height() / images[i].detail;
+    if (width > kLargestIcon || height > kLargestIcon) throw std::runtime_error("icon too large");
+    out.u8(static_cast<unsigned>(width % kLargestIcon));  // 0 stands for 256
+    out.u8(static_cast<unsigned>(height % kLargestIcon));
+    out.u8(images[i].bits == 4 ? 16 : 0);  // colours in the palette; 0 for 256 or more
+    out.u8(0);                             // reserved
+    out.u16(1);                            // planes
+    out.u16(static_cast<unsigned>(images[i].bits));
+    out.u32(static_cast<std::uint32_t>(encoded[i].size()));
+    out.u32(offset);
+    offset += static_cast<std::uint32_t>(encoded[i].size());
+  }
+  for (const std::string& bytes : encoded) out.text(bytes);
   return out.take();
 }
 

@@ -15,8 +15,18 @@ const std::vector<Colour>& vgaPalette();
 // 8 bits (the VGA colours, the picture's own colours, then a colour cube).
 std::string encodeBmp(const Canvas& picture, int bits);
 
-// A Windows ICO with one 4-bit entry; transparent pixels go into the AND mask.
-std::string encodeIco(const Canvas& picture);
+// One image of an icon file. A 4- or 8-bit image keeps the picture's exact colours (4 bits:
+// the VGA palette) and puts its transparent pixels into the AND mask; a 32-bit one is the
+// picture reduced by `detail` with an alpha channel, stored as PNG when it is 256 x 256 as
+// later Windows icons are.
+struct IconImage {
+  Canvas picture;
+  int bits = 4;
+  int detail = 1;
+};
+
+// A Windows ICO holding the images in the order given.
+std::string encodeIco(const std::vector<IconImage>& images);
 
 // A RIFF WAVE file: PCM, 16-bit, mono.
 std::string encodeWav(const std::vector<std::int16_t>& samples, int sampleRate);

@@ -2,6 +2,7 @@
 // files at build time, and the pictures also into C++ source that bundles them.
 //
 //   makeart pictures ART_FOLDER OUT_FOLDER SOURCE.cpp [NAME...]
+//   makeart samples ART_FOLDER DESCRIPTION OUT_FOLDER [NAME...]
 //   makeart sounds DESCRIPTION OUT_FOLDER [NAME...]
 //
 // The names, when given, are the files the build expects; a difference is an error so that
@@ -18,11 +19,13 @@
 #include "embed.h"
 #include "formats.h"
 #include "pictures.h"
+#include "samples.h"
 #include "sounds.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using makeart::IconFile;
 using makeart::Picture;
 using makeart::Sound;
 
@@ -59,6 +62,22 @@ void makePictures(const fs::path& art, const fs::path& out, const fs::path& sour
   writeFile(source, makeart::bundledSource(files));
 }
 
+void makeSamples(const fs::path& art, const fs::path& description, const fs::path& out,
+                 const std::vector<std::string>& expected) {
+  const std::vector<IconFile> icons = makeart::drawSamples(art, description);
+  std::vector<std::string> names;
+  for (const IconFile& icon : icons) names.push_back(icon.name);
+  checkExpected(names, expected);
+  fs::create_directories(out);
+  for (const IconFile& icon : icons) {
+    try {
+      writeFile(out / icon.name, makeart::encodeIco(icon.images));
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error(icon.name + ": " + error.what());
+    }
+  }
+}
+
 void makeSounds(const fs::path& description, const fs::path& out,
                 const std::vector<std::string>& expected) {
   const std::vector<Sound> sounds = makeart::synthesiseSounds(description);
@@ -72,6 +91,7 @@ void makeSounds(const fs::path& description, const fs::path& out,
 
 int usage() {
   std::cerr << "usage: makeart pictures ART_FOLDER OUT_FOLDER SOURCE.cpp [NAME...]\n"
+               "       makeart samples ART_FOLDER DESCRIPTION OUT_FOLDER [NAME...]\n"
                "       makeart sounds DESCRIPTION OUT_FOLDER [NAME...]\n";
   return 2;
 }
@@ -83,6 +103,8 @@ int main(int argc, char** argv) {
   try {
     if (args.size() >= 4 && args[0] == "pictures") {
       makePictures(args[1], args[2], args[3], {args.begin() + 4, args.end()});
+    } else if (args.size() >= 4 && args[0] == "samples") {
+      makeSamples(args[1], args[2], args[3], {args.begin() + 4, args.end()});
     } else if (args.size() >= 3 && args[0] == "sounds") {
       makeSounds(args[1], args[2], {args.begin() + 3, args.end()});
     } else {
