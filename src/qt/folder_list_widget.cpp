@@ -27,6 +27,7 @@ std::string lastName(const std::string& folder) {
 FolderListWidget::FolderListWidget(forms::Control& control, platform::FileSystem& files,
                                    QWidget* parent)
     : QListWidget(parent), control_(control), files_(files) {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     if (!detached_) open(item->data(Qt::UserRole).toString().toStdString());
   });

@@ -41,7 +41,11 @@ int openModalWindows() {
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::istream& script)
-    : script_(script), context_{.services = services_} {
+    : context_{.services = services_}, lines_(script, [this] {
+        if (!waiting_) return;
+        waiting_ = false;
+        arm();
+      }) {
   context_.programEnded = [this] { finish(status()); };
 }
 
@@ -59,12 +63,16 @@ void ScriptRunner::step() {
     return;
   }
   settle();
-  std::string text;
-  if (!std::getline(script_, text)) finish(status());
+  std::optional<std::string> text = lines_.take();
+  if (!text) {
+    if (lines_.ended()) finish(status());
+    waiting_ = true;
+    return;
+  }
   // Armed first: the line may open a modal window, whose loop must go on with the script.
   arm();
   running_.push_back(openModalWindows());
-  execute(text);
+  execute(*text);
   running_.pop_back();
   if (deferred_) {
     deferred_ = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "script/run_context.h"
+#include "script/script_lines.h"
 #include "script/script_services.h"
 
 namespace script {
@@ -30,12 +31,14 @@ class ScriptRunner final {
   // Exits the process at once, with what was printed flushed.
   [[noreturn]] void finish(int status);
 
-  std::istream& script_;
   ScriptServices services_;
   RunContext context_;
   // How many modal windows were open when each command still running was started.
   std::vector<int> running_;
   bool deferred_ = false;
+  // The next line had not arrived when the last step looked for it.
+  bool waiting_ = false;
+  ScriptLines lines_;
 };
 
 }  // namespace script
