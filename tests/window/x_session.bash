@@ -16,21 +16,17 @@ stop_x_session() {
 trap stop_x_session EXIT
 
 start_x_session() {
-  local display
-  for display in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    x_pids+=($!)
-    export DISPLAY=":$display"
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    if xdpyinfo >/dev/null 2>&1; then
-      openbox >/dev/null 2>&1 &
-      x_pids+=($!)
-      sleep 0.5
-      return 0
-    fi
-  done
-  echo "no X display could be started" >&2
+  # Xvfb picks a free display itself, so tests can run side by side.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+  x_pids+=($!)
+  for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+  [ -s "$WORK/display" ] || { echo "no X display could be started" >&2; return 1; }
+  export DISPLAY=":$(head -n 1 "$WORK/display")"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox >/dev/null 2>&1 &
+  x_pids+=($!)
+  for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "the window manager did not start" >&2
   return 1
 }
 
