@@ -1,0 +1,108 @@
+#pragma once
+
+// Services made up for tests of the program's logic without a real file system or desktop:
+// a file system of a few folders, dialogs that record what they show, and quiet services.
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "forms/runtime.h"
+#include "platform/filesystem.h"
+#include "platform/profile.h"
+#include "platform/system.h"
+#include "qt/qt_pictures.h"
+#include "shell/program.h"
+
+namespace made_up {
+
+
+// Yields the names it was given, then nothing.
+class NameListing final : public platform::FolderListing {
+ public:
+  explicit NameListing(std::vector<std::string> names) : names_(std::move(names)) {}
+  std::string next() override { return next_ < names_.size() ? names_[next_++] : std::string(); }
+
+ private:
+  std::vector<std::string> names_;
+  std::size_t next_ = 0;
+};
+
+// The root drive holds the folders /prog and /work; the floppy drive is never ready.
+class MadeUpFiles final : public platform::FileSystem {
+ public:
+  bool rootReady = true;
+
+  std::vector<std::string> drives() override { return {"/", kFloppy}; }
+  std::string driveOf(const std::string& path) override {
+    return path.starts_with(kFloppy) ? kFloppy : "/";
+  }
+  bool driveReady(const std::string& drive) override { return drive == "/" && rootReady; }
+  std::string openableFolder(const std::string& path) override {
+    std::string folder = path.size() > 1 && path.ends_with('/') ? path.substr(0, path.size() - 1)
+                                                                : path;
+    return kFolders.contains(folder) ? folder : std::string();
+  }
+  std::vector<std::string> subfolders(const std::string&) override { return {}; }
+  std::string currentFolder() override { return "/work"; }
+  // Each listing of a folder yields the next entry of its queue of name lists (none: empty).
+  std::unique_ptr<platform::FolderListing> list(const std::string& folder,
+                                                const std::string&) override {
+    auto& queue = listings[folder];
+    if (queue.empty()) return std::make_unique<NameListing>(std::vector<std::string>{});
+    auto names = queue.front();
+    if (queue.size() > 1) queue.erase(queue.begin());
+    return std::make_unique<NameListing>(std::move(names));
+  }
+  std::map<std::string, std::vector<std::vector<std::string>>> listings;
+
+  static constexpr const char* kFloppy = "/media/floppy";
+  const std::set<std::string> kFolders{"/", "/prog", "/work"};
+};
+
+struct Messages final : platform::Dialogs {
+  void message(const std::string& text, const std::string&, platform::MessageIcon) override {
+    texts.push_back(text);
+  }
+  void beep() override { ++beeps; }
+  std::vector<std::string> texts;
+  int beeps = 0;
+};
+
+struct Quiet final : platform::Sound, platform::Clipboard, platform::Launcher,
+                     platform::Keystrokes, platform::Screen, platform::Clock {
+  void play(const std::string&) override {}
+  void clear() override {}
+  void setBitmap(const forms::Bitmap&) override {}
+  bool run(const std::string&, const std::string&) override { return false; }
+  bool activate(const std::string&) override { return false; }
+  void type(const std::string&) override {}
+  int widthTwips() override { return 9600; }
+  int heightTwips() override { return 7200; }
+  platform::LocalTime now() override { return {2026, 1, 5, 10, 0, 0, 1}; }
+};
+
+// The program on made-up services, its program file at /prog/varnelo, no settings file.
+struct MadeUpProgram {
+  void start() {
+    varnelo::defineWindows(program);
+    varnelo::Start(program);
+  }
+  forms::Control& control(const char* name, int index = -1) {
+    return program.ZodiViva().control(name, index);
+  }
+
+  MadeUpFiles files;
+  qt::QtPictures pictures;
+  forms::Runtime runtime{files, pictures};
+  Messages dialogs;
+  Quiet quiet;
+  std::filesystem::path settings = std::filesystem::temp_directory_path() / "no-such-settings";
+  platform::Profile profile{settings.string()};
+  varnelo::Services services{platform::programFileAt("/prog/varnelo", ""),
+                             quiet, quiet, profile, dialogs, quiet, quiet, quiet, quiet};
+  varnelo::Program program{runtime, services};
+};
+
+}  // namespace made_up
