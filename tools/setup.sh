@@ -26,9 +26,18 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
 build() {
-  local top
-  top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$top/build" -j "$(nproc)"
+}
+
+# The unit tests again under AddressSanitizer and UBSan, in build-asan/: the icon reader, the
+# settings file and the rest meet damaged input there.
+sanitized_unit_tests() {
+  cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNELO_SANITIZE=ON \
+    >/dev/null
+  cmake --build "$top/build-asan" -j "$(nproc)" --target unit_tests
+  (cd "$top/build-asan" && ctest -L unit -j "$(nproc)" --output-on-failure --timeout 600)
 }

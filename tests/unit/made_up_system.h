@@ -17,7 +17,6 @@
 
 namespace made_up {
 
-
 // Yields the names it was given, then nothing.
 class NameListing final : public platform::FolderListing {
  public:
