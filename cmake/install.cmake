@@ -9,4 +9,5 @@ install(FILES ${PROGRAM_FOLDER}/VARNELO.TXT
         DESTINATION .)
 install(FILES ${CMAKE_BINARY_DIR}/resources/varnelo.ico DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/varnelo.desktop DESTINATION /usr/share/applications)
-install(CODE "file(CREATE_LINK /opt/varnelo/varnelo \$ENV{DESTDIR}/usr/local/bin/varnelo SYMBOLIC)")
+install(CODE "file(MAKE_DIRECTORY \$ENV{DESTDIR}/usr/local/bin)
+  file(CREATE_LINK /opt/varnelo/varnelo \$ENV{DESTDIR}/usr/local/bin/varnelo SYMBOLIC)")
