@@ -1,0 +1,76 @@
+# The zoom window: eight zoom steps from level 1 and back with the burst; minimise and restore;
+# the enlarged icon's border while pressed and its click sound, also before a double click; a double click with an editor that does not exist beeps,
+# says so and closes the window, putting the lamp out.
+#> copy ../../../shared/corpus/ico/sysinfo.ico icons/sysinfo.ico
+#> mkdir prog
+#> file config/varnelo.ini
+[Varnelo]
+Save=Yes
+StartDir=$TMP/icons
+Editor=no-such-editor-here
+ZmLeft=600
+ZmTop=450
+#> end
+program $TMP/prog/varnelo
+start
+click ZodiViva.Image1(0)
+expect ZmForm.Width = 1465
+expect ZmForm.Height = 1750
+expect ZmForm.Left = 600
+expect ZmForm.Caption = SYSINFO.ICO
+click ZodiViva.cmdZoomImg
+click ZodiViva.cmdZoomImg
+expect ZmForm.Width = 2425
+expect ZmForm.Height = 2710
+expect ZmForm.ZmImage1.Width = 2400
+expect ZmStyle = 3
+click ZodiViva.cmdZoomImg
+click ZodiViva.cmdZoomImg
+click ZodiViva.cmdZoomImg
+click ZodiViva.cmdZoomImg
+click ZodiViva.cmdZoomImg
+expect ZmForm.Width = 4825
+expect ZmStyle = 8
+click ZodiViva.cmdZoomImg
+expect ZmForm.Width = 1465
+expect ZmForm.Height = 1750
+expect ZmForm.ZmImage1.Width = 1440
+expect ZmStyle = 1
+
+click ZodiViva.cmdIconicImg
+expect ZmForm.WindowState = 1
+click ZodiViva.cmdZoomImg
+expect ZmStyle = 1
+click ZodiViva.cmdIconicImg
+expect ZmForm.WindowState = 0
+
+down ZmForm.ZmImage1
+expect ZmForm.ZmImage1.BorderStyle = 1
+up ZmForm.ZmImage1
+expect ZmForm.ZmImage1.BorderStyle = 0
+dblclick ZmForm.ZmImage1
+expect ZmForm.Loaded = False
+expect ZodiViva.Shape1.FillColor = &H00000000
+expect ZodiViva.cmdClipImg.Picture = cmdClipImgOff
+expect ZmLeft = 600
+close ZodiViva
+#< ! pointer 11
+#< ! pointer 0
+#< ! sound "$TMP/prog/CLICK.WAV"
+#< ! sound "$TMP/prog/ZOOM.WAV"
+#< ! sound "$TMP/prog/ZOOM.WAV"
+#< ! sound "$TMP/prog/ZOOM.WAV"
+#< ! sound "$TMP/prog/ZOOM.WAV"
+#< ! sound "$TMP/prog/ZOOM.WAV"
+#< ! sound "$TMP/prog/ZOOM.WAV"
+#< ! sound "$TMP/prog/ZOOM.WAV"
+#< ! sound "$TMP/prog/ZOOM.WAV"
+#< ! sound "$TMP/prog/BURST.WAV"
+#< ! sound "$TMP/prog/ZOOM.WAV"
+#< ! sound "$TMP/prog/PO.WAV"
+#< ! sound "$TMP/prog/TOUCH.WAV"
+#< ! sound "$TMP/prog/TOUCH.WAV"
+#< ! run "no-such-editor-here $TMP/icons/sysinfo.ico" failed
+#< ! beep
+#< ! message "no-such-editor-hereNot Found." title="Varnelo 0.6c" icon=exclamation
+#< ! end
