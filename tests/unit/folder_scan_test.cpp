@@ -1,6 +1,8 @@
 // The scan on listings made up for the test: the 16-bit count, a folder that empties between
-// its two listings, and paths in the root folder.
+// its two listings, paths in the root folder, and a page reloaded after a file was deleted.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "made_up_system.h"
 
@@ -40,6 +42,26 @@ TEST_F(FolderScan, FilesOfTheRootFolderHaveOneSlash) {
   control("Dir1").setPath("/");
   EXPECT_EQ(program.CurrentFolder, "/");
   EXPECT_EQ(program.IconFiles.at(1), "/A.ICO");
+}
+
+// A double click on the command panel reloads the page from disk: a file deleted since shows
+// the unreadable-file icon and keeps its path.
+TEST_F(FolderScan, ReloadingShowsADeletedFileAsUnreadable) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "varnelo-reload-test";
+  std::filesystem::create_directories(folder);
+  std::filesystem::path icon = folder / "sysinfo.ico";
+  std::filesystem::copy_file(std::filesystem::path(CORPUS_DIR) / "sysinfo.ico", icon,
+                             std::filesystem::copy_options::overwrite_existing);
+  files.folders.insert(folder.string());
+  files.listings[folder.string() + "/"] = {{"sysinfo.ico"}};
+  start();
+  control("Dir1").setPath(folder.string());
+  ASSERT_EQ(control("Image1", 0).picture()->source, icon.string());
+
+  std::filesystem::remove_all(folder);
+  control("Picture2").onDblClick();
+  EXPECT_EQ(control("Image1", 0).picture()->source, "unreadable");
+  EXPECT_EQ(control("Image1", 0).tag(), icon.string());
 }
 
 }  // namespace

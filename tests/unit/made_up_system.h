@@ -41,7 +41,7 @@ class MadeUpFiles final : public platform::FileSystem {
   std::string openableFolder(const std::string& path) override {
     std::string folder = path.size() > 1 && path.ends_with('/') ? path.substr(0, path.size() - 1)
                                                                 : path;
-    return kFolders.contains(folder) ? folder : std::string();
+    return folders.contains(folder) ? folder : std::string();
   }
   std::vector<std::string> subfolders(const std::string&) override { return {}; }
   std::string currentFolder() override { return "/work"; }
@@ -57,7 +57,7 @@ class MadeUpFiles final : public platform::FileSystem {
   std::map<std::string, std::vector<std::vector<std::string>>> listings;
 
   static constexpr const char* kFloppy = "/media/floppy";
-  const std::set<std::string> kFolders{"/", "/prog", "/work"};
+  std::set<std::string> folders{"/", "/prog", "/work"};
 };
 
 struct Messages final : platform::Dialogs {
