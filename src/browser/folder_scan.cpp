@@ -25,10 +25,6 @@ void ShowEmptyFolder(Program& program) {
   ShowPageStatus(program);
 }
 
-// The drive-not-ready recovery runs once at a time: when the program's own drive cannot be
-// read either, the nested change it raises must not recover again.
-bool recovering = false;
-
 }  // namespace
 
 void ScanFolder(Program& program) {
@@ -65,8 +61,8 @@ void Drive1Change(Program& program) {
   forms::Control& dir = main.control("Dir1");
   forms::attempt([&] { dir.setPathToDrive(drive.drive()); },
                  [&] {
-                   if (recovering) return;
-                   recovering = true;
+                   if (program.RecoveringDrive) return;
+                   program.RecoveringDrive = true;
                    program.sys.dialogs.beep();
                    program.sys.dialogs.message("Drive Not Ready.     ", applicationTitle(program),
                                                platform::MessageIcon::Exclamation);
@@ -75,7 +71,7 @@ void Drive1Change(Program& program) {
                    // together on the folder that is open.
                    forms::attempt([&] { dir.setPathToDrive(drive.drive()); },
                                   [&] { drive.setDrive(dir.path()); });
-                   recovering = false;
+                   program.RecoveringDrive = false;
                  });
 }
 

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
 
 #include "qt/folder_list_widget.h"
 #include "qt/form_window.h"
@@ -35,65 +34,45 @@ Qt::MouseButtons qtButtons(int buttons) {
   return result;
 }
 
-// The widget that a person pointing at this place of the client area would reach.
-struct Target {
-  QPointer<QWidget> widget;
-  QPoint local;
-};
-
-// Buttons held since the last press, and the widget that took it (it keeps the mouse).
-QPointer<QWidget> grabbed;
-int held = 0;
-
-Target targetAt(QWidget* client, QPoint point) {
-  QWidget* widget = client->childAt(point);
-  if (!widget) widget = client;
-  return {widget, widget->mapFrom(client, point)};
-}
-
-void send(const Target& target, QEvent::Type type, Qt::MouseButton button, int buttons) {
-  if (!target.widget) return;
-  QPoint global = target.widget->mapToGlobal(target.local);
-  QMouseEvent event(type, QPointF(target.local), QPointF(global), button, qtButtons(buttons),
-                    Qt::NoModifier);
-  QApplication::sendEvent(target.widget, &event);
+void send(QWidget* widget, QPoint local, QEvent::Type type, Qt::MouseButton button,
+          int buttons) {
+  if (!widget) return;
+  QMouseEvent event(type, QPointF(local), QPointF(widget->mapToGlobal(local)), button,
+                    qtButtons(buttons), Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
 }
 
 }  // namespace
 
-void UserInput::down(const forms::Control& control, int button, int x, int y) {
+UserInput::Target UserInput::targetFor(const forms::Control& control, int x, int y) const {
   QWidget* client = view_.clientOf(control.form());
-  if (!client) return;
+  if (!client) return {};
   QPoint point = view_.clientPosition(control) + QPoint(pixels(x), pixels(y));
-  Target target = targetAt(client, point);
-  if (held == 0) grabbed = target.widget;
-  else target = {grabbed, grabbed ? grabbed->mapFrom(client, point) : point};
-  held |= button;
-  send(target, QEvent::MouseButtonPress, qtButton(button), held);
+  QWidget* widget = held_ && grabbed_ ? grabbed_.data() : client->childAt(point);
+  if (!widget) widget = client;
+  return {widget, widget->mapFrom(client, point)};
+}
+
+void UserInput::down(const forms::Control& control, int button, int x, int y) {
+  Target target = targetFor(control, x, y);
+  if (held_ == 0) grabbed_ = target.widget;
+  held_ |= button;
+  send(target.widget, target.local, QEvent::MouseButtonPress, qtButton(button), held_);
 }
 
 void UserInput::move(const forms::Control& control, int buttons, int x, int y) {
-  QWidget* client = view_.clientOf(control.form());
-  if (!client) return;
-  QPoint point = view_.clientPosition(control) + QPoint(pixels(x), pixels(y));
-  Target target = held && grabbed ? Target{grabbed, grabbed->mapFrom(client, point)}
-                                  : targetAt(client, point);
-  send(target, QEvent::MouseMove, Qt::NoButton, buttons);
+  Target target = targetFor(control, x, y);
+  send(target.widget, target.local, QEvent::MouseMove, Qt::NoButton, buttons);
 }
 
 void UserInput::up(const forms::Control& control, int button, int x, int y) {
-  QWidget* client = view_.clientOf(control.form());
-  if (!client) return;
-  QPoint point = view_.clientPosition(control) + QPoint(pixels(x), pixels(y));
-  Target target = grabbed ? Target{grabbed, grabbed->mapFrom(client, point)}
-                          : targetAt(client, point);
-  held &= ~button;
-  send(target, QEvent::MouseButtonRelease, qtButton(button), held);
-  if (held == 0) grabbed = nullptr;
+  Target target = targetFor(control, x, y);
+  held_ &= ~button;
+  send(target.widget, target.local, QEvent::MouseButtonRelease, qtButton(button), held_);
+  if (held_ == 0) grabbed_ = nullptr;
 }
 
 void UserInput::click(const forms::Control& control, int x, int y) {
-  QPointer<QWidget> client = view_.clientOf(control.form());
   QWidget* widget = view_.widgetOf(control);
   // Buttons and boxes of the platform answer their own click signal.
   if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isVisible()) {
@@ -101,18 +80,16 @@ void UserInput::click(const forms::Control& control, int x, int y) {
     return;
   }
   down(control, Left, x, y);
-  if (client) up(control, Left, x, y);
+  up(control, Left, x, y);
 }
 
 void UserInput::doubleClick(const forms::Control& control, int x, int y) {
-  QWidget* client = view_.clientOf(control.form());
-  if (!client) return;
-  QPoint point = view_.clientPosition(control) + QPoint(pixels(x), pixels(y));
-  Target target = targetAt(client, point);
-  send(target, QEvent::MouseButtonPress, Qt::LeftButton, Left);
-  send(target, QEvent::MouseButtonRelease, Qt::LeftButton, 0);
-  send(target, QEvent::MouseButtonDblClick, Qt::LeftButton, Left);
-  send(target, QEvent::MouseButtonRelease, Qt::LeftButton, 0);
+  Target target = targetFor(control, x, y);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    send(target.widget, target.local, type, Qt::LeftButton,
+         type == QEvent::MouseButtonRelease ? 0 : Left);
+  }
 }
 
 bool UserInput::pickDrive(const forms::Control& driveList, const std::string& drive) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <string>
 
 #include "forms/runtime.h"
@@ -44,7 +46,17 @@ class UserInput final {
   bool snap(const forms::Form& form, const std::string& file);
 
  private:
+  // The widget that a person pointing at this place of the client area would reach.
+  struct Target {
+    QPointer<QWidget> widget;
+    QPoint local;
+  };
+  // The widget under the point, or the one that keeps the mouse while buttons are held.
+  Target targetFor(const forms::Control& control, int x, int y) const;
+
   QtView& view_;
+  QPointer<QWidget> grabbed_;  // took the first press; keeps the mouse until all are released
+  int held_ = 0;               // the buttons held
 };
 
 }  // namespace qt

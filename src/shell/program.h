@@ -49,6 +49,9 @@ struct Program {
   std::int16_t IconCount = 0;
   std::int16_t PageStart = 0;
   std::string CurrentFolder;
+  // The drive-not-ready recovery runs once at a time: when the program's own drive cannot be
+  // read either, the nested change it raises must not recover again.
+  bool RecoveringDrive = false;
 
   forms::Form& ZodiViva() { return forms.form("ZodiViva"); }
   forms::Form& ZmForm() { return forms.form("ZmForm"); }
