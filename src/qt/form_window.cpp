@@ -45,6 +45,20 @@ QComboBox* makeDriveList(forms::Control& control, platform::FileSystem& files, Q
   return list;
 }
 
+// The control's font and colours.
+void syncLook(const forms::Control& control, QWidget* widget) {
+  // A new font lays a list out again: set it only when it changes.
+  if (QFont font = fontOf(control.font()); widget->font() != font) widget->setFont(font);
+  QPalette palette = widget->palette();
+  for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window}) {
+    palette.setColor(role, colourOf(control.backColor()));
+  }
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+    palette.setColor(role, colourOf(control.foreColor()));
+  }
+  widget->setPalette(palette);
+}
+
 void syncDriveList(const forms::Control& control, QComboBox* list) {
   int index = list->findData(QString::fromStdString(control.drive()));
   if (index < 0) {
@@ -52,6 +66,27 @@ void syncDriveList(const forms::Control& control, QComboBox* list) {
     index = list->count() - 1;
   }
   list->setCurrentIndex(index);
+}
+
+// What the control shows: its folder, drive, text, caption or value.
+void syncContent(const forms::Control& control, QWidget* widget) {
+  QString caption = QString::fromStdString(control.caption());
+  if (auto* folders = qobject_cast<FolderListWidget*>(widget)) {
+    folders->sync();
+  } else if (auto* drives = qobject_cast<QComboBox*>(widget)) {
+    syncDriveList(control, drives);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    QString text = QString::fromStdString(control.text());
+    if (edit->text() != text) edit->setText(text);
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    button->setText(caption);
+  } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+    box->setText(caption);
+    box->setChecked(control.value() == 1);
+  } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+    option->setText(caption);
+    option->setChecked(control.value() != 0);
+  }
 }
 
 }  // namespace
@@ -175,28 +210,8 @@ void FormWindow::syncControl(forms::Control& control) {
   widget->setGeometry(pixelRect(control));
   widget->setVisible(control.visible());
   widget->setEnabled(control.enabled());
-  // A new font lays a list out again: set it only when it changes.
-  if (QFont font = fontOf(control.font()); widget->font() != font) widget->setFont(font);
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, colourOf(control.backColor()));
-  palette.setColor(QPalette::Text, colourOf(control.foreColor()));
-  palette.setColor(QPalette::Button, colourOf(control.backColor()));
-  palette.setColor(QPalette::Window, colourOf(control.backColor()));
-  palette.setColor(QPalette::WindowText, colourOf(control.foreColor()));
-  widget->setPalette(palette);
-  QString caption = QString::fromStdString(control.caption());
-  if (auto* folders = qobject_cast<FolderListWidget*>(widget)) folders->sync();
-  else if (auto* drives = qobject_cast<QComboBox*>(widget)) syncDriveList(control, drives);
-  else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    if (edit->text().toStdString() != control.text()) edit->setText(QString::fromStdString(control.text()));
-  } else if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(caption);
-  else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-    box->setText(caption);
-    box->setChecked(control.value() == 1);
-  } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-    option->setText(caption);
-    option->setChecked(control.value() != 0);
-  }
+  syncLook(control, widget);
+  syncContent(control, widget);
   widget->update();
   syncing_ = false;
 }
