@@ -29,7 +29,8 @@ Qt::WindowFlags flagsOf(const forms::Form& form) {
 
 QSize clientSize(const forms::Form& form) { return {pixels(form.width()), pixels(form.height())}; }
 
-void fire(const std::function<void()>& handler) {
+// Takes its own copy of the handler: a handler may close the window that holds it.
+void fire(std::function<void()> handler) {
   if (handler) handler();
 }
 

@@ -20,8 +20,8 @@ int shiftOf(Qt::KeyboardModifiers modifiers) {
          (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-void fire(const std::function<void(const forms::MouseEvent&)>& handler,
-           const forms::MouseEvent& event) {
+// Takes its own copy of the handler: a handler may close the window that holds it.
+void fire(std::function<void(const forms::MouseEvent&)> handler, const forms::MouseEvent& event) {
   if (handler) handler(event);
 }
 
@@ -124,7 +124,7 @@ void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!target || event->button() != Qt::LeftButton) return;
   pressed_ = target;
   afterDoubleClick_ = true;
-  if (target->onDblClick) target->onDblClick();
+  if (auto onDblClick = target->onDblClick) onDblClick();
 }
 
 }  // namespace qt
