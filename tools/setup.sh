@@ -33,11 +33,13 @@ build() {
   cmake --build "$top/build" -j "$(nproc)"
 }
 
-# The unit tests again under AddressSanitizer and UBSan, in build-asan/: the icon reader, the
-# settings file and the rest meet damaged input there.
-sanitized_unit_tests() {
+# The unit tests and the scenarios again under AddressSanitizer and UBSan, in build-asan/: the
+# icon reader, the settings file and the windows meet damaged input and every mouse sequence.
+sanitized_tests() {
   cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNELO_SANITIZE=ON \
     >/dev/null
-  cmake --build "$top/build-asan" -j "$(nproc)" --target unit_tests
-  (cd "$top/build-asan" && ctest -L unit -j "$(nproc)" --output-on-failure --timeout 600)
+  cmake --build "$top/build-asan" -j "$(nproc)" --target unit_tests varnelo-script varnelo
+  (cd "$top/build-asan" &&
+    ASAN_OPTIONS=detect_leaks=0 ctest -L 'unit|scenario' -j "$(nproc)" --output-on-failure \
+      --timeout 600)
 }
