@@ -18,6 +18,11 @@ expect CurrentFolder = $TMP/mixed
 expect ZodiViva.Label1.Caption = IconFile: 1/2
 expect ZodiViva.Image1(2).Tag = No Data
 expect ZodiViva.MousePointer = 0
+# Picking the drive that holds the open folder keeps that folder.
+pick ZodiViva.Drive1 /
+expect ZodiViva.Drive1.Drive = /
+expect ZodiViva.Dir1.Path = $TMP/mixed
+expect IconCount = 2
 
 open ZodiViva.Dir1 $TMP/many
 expect IconCount = 13
