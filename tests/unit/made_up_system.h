@@ -28,16 +28,20 @@ class NameListing final : public platform::FolderListing {
   std::size_t next_ = 0;
 };
 
-// The root drive holds the folders /prog and /work; the floppy drive is never ready.
+// The root drive holds the folders /prog and /work; the floppy drive holds its root and is
+// ready only when told so.
 class MadeUpFiles final : public platform::FileSystem {
  public:
   bool rootReady = true;
+  bool floppyReady = false;
 
   std::vector<std::string> drives() override { return {"/", kFloppy}; }
   std::string driveOf(const std::string& path) override {
     return path.starts_with(kFloppy) ? kFloppy : "/";
   }
-  bool driveReady(const std::string& drive) override { return drive == "/" && rootReady; }
+  bool driveReady(const std::string& drive) override {
+    return drive == "/" ? rootReady : floppyReady;
+  }
   std::string openableFolder(const std::string& path) override {
     std::string folder = path.size() > 1 && path.ends_with('/') ? path.substr(0, path.size() - 1)
                                                                 : path;
@@ -57,7 +61,7 @@ class MadeUpFiles final : public platform::FileSystem {
   std::map<std::string, std::vector<std::vector<std::string>>> listings;
 
   static constexpr const char* kFloppy = "/media/floppy";
-  std::set<std::string> folders{"/", "/prog", "/work"};
+  std::set<std::string> folders{"/", "/prog", "/work", kFloppy};
 };
 
 struct Messages final : platform::Dialogs {
