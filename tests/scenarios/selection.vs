@@ -49,6 +49,8 @@ expect ZodiViva.cmdSend.Visible = True
 close ZmForm
 expect ZodiViva.Shape1.FillColor = &H00000000
 expect ZodiViva.cmdSend.Visible = True
+# With the lamp out the send button activates nothing and types nothing.
+click ZodiViva.cmdSend
 click ZodiViva.Label1 100 100
 expect ZodiViva.cmdSend.Visible = False
 expect ZodiViva.Label1.Caption = IconFile: 13/13

@@ -53,6 +53,19 @@ expect ZmForm.Loaded = False
 expect ZodiViva.Shape1.FillColor = &H00000000
 expect ZodiViva.cmdClipImg.Picture = cmdClipImgOff
 expect ZmLeft = 600
+
+# Reset while the zoom window is minimised: its remembered place stays, the main window's is
+# taken, the window closes with its sound.
+click ZodiViva.Image1(0)
+drag ZmForm 1200 900
+click ZodiViva.cmdIconicImg
+drag ZodiViva 3000 1500
+click ZodiViva.cmdResetImg
+expect ZmForm.Loaded = False
+expect ZmLeft = 600
+expect ZmTop = 450
+expect MainLeft = 3000
+expect MainTop = 1500
 close ZodiViva
 #< ! pointer 11
 #< ! pointer 0
@@ -73,4 +86,6 @@ close ZodiViva
 #< ! run "no-such-editor-here $TMP/icons/sysinfo.ico" failed
 #< ! beep
 #< ! message "no-such-editor-hereNot Found." title="Varnelo 0.6c" icon=exclamation
+#< ! sound "$TMP/prog/CLICK.WAV"
+#< ! sound "$TMP/prog/CLOSE.WAV"
 #< ! end
