@@ -49,12 +49,14 @@ void paintImage(QPainter& painter, const forms::Control& control) {
   QRect box = pixelRect(control);
   if (control.picture()) {
     QImage image = imageOf(control.picture()->bitmap);
-    // An image that does not stretch shows its picture whole, as one sized to it would.
+    painter.save();
+    painter.setClipRect(box);
     if (control.stretch()) {
       painter.drawImage(box, image);
     } else {
       painter.drawImage(box.topLeft(), image);
     }
+    painter.restore();
   }
   if (control.borderStyle() == 1) {
     painter.setPen(QPen(Qt::black, 1));
