@@ -47,8 +47,7 @@ Control::Control(Form& form, const ControlSpec& spec, Control* container)
       stretch_(spec.stretch),
       value_(spec.value),
       tabIndex_(spec.tabIndex),
-      cancel_(spec.cancel),
-      align_(spec.align) {
+      cancel_(spec.cancel) {
   if (kind_ == ControlKind::FolderList) {
     auto& files = form.runtime().files();
     path_ = files.openableFolder(files.currentFolder());

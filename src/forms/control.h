@@ -80,7 +80,6 @@ class Control final {
 
   int tabIndex() const { return tabIndex_; }
   bool cancelButton() const { return cancel_; }
-  ControlSpec::Align align() const { return align_; }
 
   // Drive list: the drive is named by its root folder. Setting it to any path selects the
   // drive that holds the path and raises the change event when the drive differs.
@@ -132,7 +131,6 @@ class Control final {
   int value_;
   int tabIndex_;
   bool cancel_;
-  ControlSpec::Align align_;
   std::string drive_, path_;
 };
 

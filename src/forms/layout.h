@@ -35,7 +35,6 @@ struct ControlSpec {
   bool cancel = false;     // the Escape key presses it
   std::string_view picture = {};   // name of a bundled picture
   std::string_view dragIcon = {};  // name of a bundled picture
-  enum class Align { None, Top, Bottom } align = Align::None;
 };
 
 struct FormSpec {

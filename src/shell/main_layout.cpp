@@ -4,7 +4,6 @@ namespace varnelo {
 
 using forms::ControlKind;
 using forms::ControlSpec;
-using Align = forms::ControlSpec::Align;
 using enum forms::ControlKind;
 
 namespace {
@@ -34,14 +33,14 @@ ControlSpec line(std::string_view name, int x, int y1, int y2, forms::Colour col
           .lineWidth = width};
 }
 
+// The two panels span the client area's width, one along its top edge, one along its bottom.
 std::vector<ControlSpec> makeLayout() {
   return {
       {.kind = PictureBox, .name = "Picture1", .left = 0, .top = 0, .width = 4695, .height = 540,
        .back = forms::kLightGrey, .tabIndex = 1, .picture = "Picture1",
-       .dragIcon = "unreadable", .align = Align::Top},
+       .dragIcon = "unreadable"},
       {.kind = PictureBox, .name = "Picture2", .left = 0, .top = 2295, .width = 4695,
-       .height = 645, .back = forms::kLightGrey, .tabIndex = 0, .picture = "Picture2",
-       .align = Align::Bottom},
+       .height = 645, .back = forms::kLightGrey, .tabIndex = 0, .picture = "Picture2"},
       {.kind = DriveList, .name = "Drive1", .left = 2355, .top = 555, .width = 2145,
        .height = 315, .back = forms::kWhite, .font = kGothic, .tabIndex = 2},
       {.kind = FolderList, .name = "Dir1", .left = 2355, .top = 900, .width = 2145,
