@@ -15,25 +15,34 @@ stop_x_session() {
 }
 trap stop_x_session EXIT
 
+# Starts Xvfb on a free display that it picks itself. -noreset: a server that resets as its
+# first client leaves refuses the next one meanwhile.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" \
+    >"$WORK/xvfb.log" 2>&1 &
+  x_pids+=($!)
+  for _ in $(seq 300); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$WORK/display" 2>/dev/null)"
+  for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "no X display could be started:" >&2
+  cat "$WORK/xvfb.log" >&2
+  return 1
+}
+
 start_x_session() {
-  # Xvfb picks a free display itself, so tests can run side by side.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+  start_xvfb || return 1
+  openbox >"$WORK/openbox.log" 2>&1 &
   x_pids+=($!)
-  for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-  [ -s "$WORK/display" ] || { echo "no X display could be started" >&2; return 1; }
-  export DISPLAY=":$(head -n 1 "$WORK/display")"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  openbox >/dev/null 2>&1 &
-  x_pids+=($!)
-  for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
-  echo "the window manager did not start" >&2
+  for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "the window manager did not start:" >&2
+  cat "$WORK/openbox.log" >&2
   return 1
 }
 
 # Waits until a window with exactly this title is mapped; prints its id.
 wait_for_window() {
   local title=$1 id
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
