@@ -7,10 +7,10 @@ namespace bench {
 StartedProgram::StartedProgram(int& argc, char** argv)
     : application_(qt::makeApplication(argc, argv)),
       session_(platform::programFileAt(std::string(PROGRAM_FOLDER) + "/varnelo", "")) {
-  varnelo::Start(session_.program);
+  varnelo::Start(session_.windows.program);
 }
 
-QWidget* StartedProgram::mainClient() { return session_.view.clientOf(program().ZodiViva()); }
+QWidget* StartedProgram::mainClient() { return session_.windows.view.clientOf(program().ZodiViva()); }
 
 void StartedProgram::openFolder(const std::string& folder) {
   program().ZodiViva().control("Dir1").setPath(folder);

@@ -14,7 +14,7 @@ class StartedProgram {
  public:
   StartedProgram(int& argc, char** argv);
 
-  varnelo::Program& program() { return session_.program; }
+  varnelo::Program& program() { return session_.windows.program; }
   // The widget that draws the main window's client area.
   QWidget* mainClient();
   // Opens FOLDER in the folder list, whose change scans it and shows the first page.

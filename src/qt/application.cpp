@@ -17,19 +17,17 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
 }
 
 Session::Session(const platform::ProgramFile& programFile)
-    : services{programFile,       *system.screen,    *system.clock,
-               system.profile,    *system.dialogs,   *system.sound,
-               *system.clipboard, *system.launcher, *system.keystrokes} {
-  runtime.attach(&view);
-  varnelo::defineWindows(program);
-}
+    : windows(*system.files, *system.pictures,
+              varnelo::Services{programFile, *system.screen, *system.clock, system.profile,
+                                *system.dialogs, *system.sound, *system.clipboard,
+                                *system.launcher, *system.keystrokes}) {}
 
 int runProgram(int argc, char** argv) {
   platform::ProgramFile programFile = platform::programFileOf(argc, argv);
   auto application = makeApplication(argc, argv);
   Session session(programFile);
-  varnelo::Start(session.program);
-  if (session.runtime.ended()) return 0;
+  varnelo::Start(session.windows.program);
+  if (session.windows.runtime.ended()) return 0;
   return application->exec();
 }
 

@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <memory>
 
-#include "forms/runtime.h"
-#include "qt/qt_view.h"
+#include "qt/program_windows.h"
 #include "qt/system_services.h"
-#include "shell/program.h"
 
 namespace qt {
 
@@ -19,10 +17,7 @@ struct Session {
   explicit Session(const platform::ProgramFile& programFile);
 
   SystemServices system;
-  forms::Runtime runtime{*system.files, *system.pictures};
-  QtView view{runtime};
-  varnelo::Services services;
-  varnelo::Program program{runtime, services};
+  ProgramWindows windows;
 };
 
 // A whole normal run of the program: returns the exit status.

@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "forms/runtime.h"
-#include "qt/qt_view.h"
+#include "qt/program_windows.h"
 #include "qt/user_input.h"
 #include "script/script_services.h"
 #include "shell/program.h"
@@ -17,20 +16,16 @@ class Session final {
   Session(ScriptServices& services, platform::ProgramFile program, std::function<void()> ended);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
-  ~Session();
 
   // Runs the program's start-up.
   void start();
 
-  varnelo::Program& program() { return program_; }
-  forms::Runtime& runtime() { return runtime_; }
+  varnelo::Program& program() { return windows_.program; }
+  forms::Runtime& runtime() { return windows_.runtime; }
   qt::UserInput& input() { return input_; }
 
  private:
-  varnelo::Services services_;
-  forms::Runtime runtime_;
-  qt::QtView view_;
-  varnelo::Program program_;
+  qt::ProgramWindows windows_;
   qt::UserInput input_;
 };
 
