@@ -1,13 +1,45 @@
-# An install puts the program folder under /opt/varnelo, a link on the search path and a
-# desktop entry with the program icon.
-set(CMAKE_INSTALL_PREFIX /opt/varnelo CACHE PATH "Where the program folder is installed" FORCE)
-install(TARGETS varnelo RUNTIME DESTINATION .)
+# An install puts the program folder under lib/varnelo of the prefix it is given, the command
+# bin/varnelo as a relative link into it, and what the desktop needs: the desktop entry that
+# opens .ico files, the program icon in the hicolor theme, AppStream metainfo and the manual
+# page. Every destination is relative, so `cmake --install build --prefix ~/.local` gives a
+# per-user install and the Debian package one under /usr.
+include(GNUInstallDirs)
+file(MAKE_DIRECTORY ${DESKTOP_FOLDER})
+
+# A private program folder, as Debian keeps them: not the multiarch library folder.
+set(PROGRAM_INSTALL_DIR lib/varnelo)
+install(TARGETS varnelo RUNTIME DESTINATION ${PROGRAM_INSTALL_DIR})
 install(FILES ${PROGRAM_FOLDER}/VARNELO.TXT
               ${PROGRAM_FOLDER}/PO.WAV ${PROGRAM_FOLDER}/CLIP.WAV ${PROGRAM_FOLDER}/ZOOM.WAV
               ${PROGRAM_FOLDER}/BURST.WAV ${PROGRAM_FOLDER}/CLOSE.WAV ${PROGRAM_FOLDER}/CLICK.WAV
               ${PROGRAM_FOLDER}/TOUCH.WAV
-        DESTINATION .)
-install(FILES ${CMAKE_BINARY_DIR}/resources/varnelo.ico DESTINATION .)
-install(FILES ${CMAKE_SOURCE_DIR}/resources/varnelo.desktop DESTINATION /usr/share/applications)
-install(CODE "file(MAKE_DIRECTORY \$ENV{DESTDIR}/usr/local/bin)
-  file(CREATE_LINK /opt/varnelo/varnelo \$ENV{DESTDIR}/usr/local/bin/varnelo SYMBOLIC)")
+        DESTINATION ${PROGRAM_INSTALL_DIR})
+
+file(RELATIVE_PATH PROGRAM_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${PROGRAM_INSTALL_DIR}/varnelo)
+file(CREATE_LINK ${PROGRAM_FROM_BINDIR} ${DESKTOP_FOLDER}/varnelo SYMBOLIC)
+install(FILES ${DESKTOP_FOLDER}/varnelo DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The desktop entry starts the command by its absolute path in the prefix, which is known
+# only when installing: a per-user bin folder is often not on the desktop session's PATH.
+install(CODE "
+  set(DESKTOP_ENTRY_TEMPLATE ${CMAKE_SOURCE_DIR}/resources/varnelo.desktop.in)
+  set(DESKTOP_ENTRY ${DESKTOP_FOLDER}/varnelo.desktop)
+  set(COMMAND_IN_PREFIX ${CMAKE_INSTALL_BINDIR}/varnelo)
+  include(${CMAKE_SOURCE_DIR}/cmake/desktop_entry.cmake)")
+install(FILES ${DESKTOP_FOLDER}/varnelo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${DESKTOP_FOLDER}/icons DESTINATION ${CMAKE_INSTALL_DATADIR})
+install(FILES ${CMAKE_SOURCE_DIR}/resources/org.varnelo.varnelo.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${DESKTOP_FOLDER}/varnelo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/debian/copyright ${DESKTOP_FOLDER}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# An install straight into its prefix refreshes the MIME cache of the applications folder,
+# without which the desktop's "Open With" does not offer the program for .ico files; a package
+# (installed into DESTDIR) leaves that to the package system's triggers.
+install(CODE "
+  find_program(UPDATE_DESKTOP_DATABASE update-desktop-database)
+  if(UPDATE_DESKTOP_DATABASE AND \"\$ENV{DESTDIR}\" STREQUAL \"\")
+    execute_process(COMMAND \${UPDATE_DESKTOP_DATABASE} -q
+                    \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
+  endif()")

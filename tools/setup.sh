@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev libx11-dev
           googletest libgtest-dev fonts-ipafont-gothic fonts-dejavu-core)
 test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl)
+# The Debian package (dpkg-buildflags, dpkg-shlibdeps) and its checks.
+package_packages=(dpkg-dev lintian appstream desktop-file-utils file libglib2.0-bin)
 
 missing_packages() {
   local package
@@ -42,4 +44,21 @@ sanitized_tests() {
   (cd "$top/build-asan" &&
     ASAN_OPTIONS=detect_leaks=0 ctest -L 'unit|scenario' -j "$(nproc)" --output-on-failure \
       --timeout 600)
+}
+
+# The Debian package build-release/varnelo_0.6c_amd64.deb, from a release build with Debian's
+# hardening flags; cpack strips the program.
+build_package() {
+  CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    cmake -S "$top" -B "$top/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DVARNELO_PACKAGE_TESTS=ON >/dev/null
+  cmake --build "$top/build-release" -j "$(nproc)" --target varnelo varnelo_desktop_files
+  (cd "$top/build-release" && cpack -G DEB)
+}
+
+# The package's contents and lints, and a per-user install of the release build that starts.
+package_tests() {
+  build_package
+  (cd "$top/build-release" && ctest -L package --output-on-failure --timeout 300)
 }

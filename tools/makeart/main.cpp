@@ -4,6 +4,8 @@
 //   makeart pictures ART_FOLDER OUT_FOLDER SOURCE.cpp [NAME...]
 //   makeart samples ART_FOLDER DESCRIPTION OUT_FOLDER [NAME...]
 //   makeart sounds DESCRIPTION OUT_FOLDER [NAME...]
+//   makeart theme ART_FOLDER DESCRIPTION OUT_FOLDER FILE [SIZE...]
+//     (the PNG files OUT_FOLDER/SIZExSIZE/apps/FILE of a hicolor icon theme)
 //
 // The names, when given, are the files the build expects; a difference is an error so that
 // the build and the sources cannot drift apart.
@@ -20,7 +22,9 @@
 #include "formats.h"
 #include "pictures.h"
 #include "samples.h"
+#include "png.h"
 #include "sounds.h"
+#include "theme.h"
 
 namespace {
 
@@ -89,10 +93,25 @@ void makeSounds(const fs::path& description, const fs::path& out,
     writeFile(out / sound.name, makeart::encodeWav(sound.samples, makeart::kSampleRate));
 }
 
+void makeTheme(const fs::path& art, const fs::path& description, const fs::path& out,
+               const std::string& file, const std::vector<std::string>& expected) {
+  const std::vector<makeart::ThemeIcon> icons = makeart::drawThemeIcons(art, description);
+  std::vector<std::string> sizes;
+  for (const makeart::ThemeIcon& icon : icons) sizes.push_back(std::to_string(icon.size));
+  checkExpected(sizes, expected);
+  for (const makeart::ThemeIcon& icon : icons) {
+    const std::string size = std::to_string(icon.size);
+    const fs::path folder = out / (size + "x" + size) / "apps";
+    fs::create_directories(folder);
+    writeFile(folder / file, makeart::encodePng(icon.image));
+  }
+}
+
 int usage() {
   std::cerr << "usage: makeart pictures ART_FOLDER OUT_FOLDER SOURCE.cpp [NAME...]\n"
                "       makeart samples ART_FOLDER DESCRIPTION OUT_FOLDER [NAME...]\n"
-               "       makeart sounds DESCRIPTION OUT_FOLDER [NAME...]\n";
+               "       makeart sounds DESCRIPTION OUT_FOLDER [NAME...]\n"
+               "       makeart theme ART_FOLDER DESCRIPTION OUT_FOLDER FILE [SIZE...]\n";
   return 2;
 }
 
@@ -107,6 +126,8 @@ int main(int argc, char** argv) {
       makeSamples(args[1], args[2], args[3], {args.begin() + 4, args.end()});
     } else if (args.size() >= 3 && args[0] == "sounds") {
       makeSounds(args[1], args[2], {args.begin() + 3, args.end()});
+    } else if (args.size() >= 5 && args[0] == "theme") {
+      makeTheme(args[1], args[2], args[3], args[4], {args.begin() + 5, args.end()});
     } else {
       return usage();
     }

@@ -166,11 +166,15 @@ void Artist::add(const Source& source, Picture picture) {
   pictures_.push_back(std::move(picture));
 }
 
-std::vector<Picture> drawPictures(const std::filesystem::path& artFolder) {
-  Artist artist(artFolder);
-  Source source(artFolder / "pictures.txt");
+void drawDescription(Artist& artist, const std::filesystem::path& description) {
+  Source source(description);
   while (source.next())
     if (!artist.draw(source)) source.fail("expected \"button\" or \"picture\"");
+}
+
+std::vector<Picture> drawPictures(const std::filesystem::path& artFolder) {
+  Artist artist(artFolder);
+  drawDescription(artist, artFolder / "pictures.txt");
   return artist.take();
 }
 

@@ -45,6 +45,9 @@ class Artist {
   std::vector<Picture> pictures_;
 };
 
+// Draws every picture of a description that holds only "button" and "picture" statements.
+void drawDescription(Artist& artist, const std::filesystem::path& description);
+
 // Draws every picture that pictures.txt in the artwork folder describes.
 std::vector<Picture> drawPictures(const std::filesystem::path& artFolder);
 

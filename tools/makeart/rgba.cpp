@@ -38,4 +38,13 @@ RgbaImage reduce(const Canvas& picture, int detail) {
   return out;
 }
 
+RgbaImage enlarge(const RgbaImage& image, int factor) {
+  if (factor <= 0) throw std::runtime_error("a picture enlarges only by a whole factor");
+  RgbaImage out{image.width * factor, image.height * factor, {}};
+  out.pixels.reserve(static_cast<std::size_t>(out.width) * out.height);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) out.pixels.push_back(image.at(x / factor, y / factor));
+  return out;
+}
+
 }  // namespace makeart

@@ -24,4 +24,7 @@ struct RgbaImage {
 // which gives soft edges. With a detail of 1 the pixels stay fully opaque or transparent.
 RgbaImage reduce(const Canvas& picture, int detail);
 
+// Each pixel as a factor x factor block, so that pixel art stays sharp.
+RgbaImage enlarge(const RgbaImage& image, int factor);
+
 }  // namespace makeart

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The Debian package that cpack made in the release build: its name and fields, exactly the
+# files of contents.txt, a stripped program, icons of the size their folder says, and what
+# lintian (no errors; warnings are printed), desktop-file-validate and appstreamcli say.
+set -uo pipefail
+build=$1
+here=$(dirname "$0")
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+deb="$build/varnelo_0.6c_amd64.deb"
+[ -f "$deb" ] || fail "no $deb: run cpack -G DEB in $build first"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = varnelo ] || fail "the package is named '$(field Package)'"
+[ "$(field Version)" = 0.6c ] || fail "the package version is '$(field Version)'"
+[ "$(field Architecture)" = amd64 ] || fail "the architecture is '$(field Architecture)'"
+# dpkg-shlibdeps gives one dependency for each library the program links.
+depends=$(field Depends | tr ',' '\n' | awk '{print $1}')
+for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-2.0-0 libxdo3 libx11-6; do
+  grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"
+done
+
+dpkg-deb --contents "$deb" >"$work/listing"
+awk '$2 != "root/root" {print}' "$work/listing" >"$work/not-root"
+[ -s "$work/not-root" ] && fail "entries not owned by root: $(cat "$work/not-root")"
+awk '!/^d/ {$2 = $3 = $4 = $5 = ""; print}' "$work/listing" | tr -s ' ' | sort >"$work/files"
+grep -v '^#' "$here/contents.txt" | tr -s ' ' | sort >"$work/expected"
+diff -u "$work/expected" "$work/files" || fail "the package's files differ from contents.txt"
+
+dpkg-deb --extract "$deb" "$work/root"
+file "$work/root/usr/lib/varnelo/varnelo" | grep -q 'ELF 64-bit.*, stripped' ||
+  fail "the program is not a stripped 64-bit binary: $(file "$work/root/usr/lib/varnelo/varnelo")"
+for png in "$work"/root/usr/share/icons/hicolor/*/apps/varnelo.png; do
+  size=$(basename "$(dirname "$(dirname "$png")")")
+  file "$png" | grep -q "PNG image data, ${size/x/ x }, 8-bit/color RGBA" ||
+    fail "$size/apps/varnelo.png is $(file -b "$png")"
+done
+entry="$work/root/usr/share/applications/varnelo.desktop"
+grep -qx 'Exec=/usr/bin/varnelo %f' "$entry" || fail "the entry starts $(grep ^Exec= "$entry")"
+grep -qx 'MimeType=image/vnd.microsoft.icon;image/x-icon;' "$entry" ||
+  fail "the entry opens $(grep ^MimeType= "$entry")"
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
+appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml ||
+  fail "appstreamcli rejects the metainfo"
+
+lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian"
+lintian_status=${PIPESTATUS[0]}
+[ "$lintian_status" = 0 ] || fail "lintian reports errors (status $lintian_status)"
+echo "varnelo_0.6c_amd64.deb: $(stat -c %s "$deb") bytes, Installed-Size $(field Installed-Size) KiB;" \
+     "lintian: $(grep -c '^E:' "$work/lintian") errors, $(grep -c '^W:' "$work/lintian") warnings"
