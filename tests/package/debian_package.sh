@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package that cpack made in the release build: its name and fields, exactly the
-# files of contents.txt, a stripped program, icons of the size their folder says, and what
-# lintian (no errors; warnings are printed), desktop-file-validate and appstreamcli say.
+# files of contents.txt, a stripped program, the program icon at the size each folder says,
+# and what lintian (no errors; warnings are printed), desktop-file-validate and appstreamcli
+# say.
 set -uo pipefail
 build=$1
 here=$(dirname "$0")
@@ -37,6 +38,17 @@ for png in "$work"/root/usr/share/icons/hicolor/*/apps/varnelo.png; do
   file "$png" | grep -q "PNG image data, ${size/x/ x }, 8-bit/color RGBA" ||
     fail "$size/apps/varnelo.png is $(file -b "$png")"
 done
+# Each size is its drawing enlarged pixel by pixel: 32 pixels and up the window's own icon,
+# 16 and 48 the small drawing.
+differing() { convert "$1" -sample "$2" png:- | compare -metric AE - "$3" null: 2>&1; }
+theme="$work/root/usr/share/icons/hicolor"
+for size in 32 64 128 256; do
+  [ "$(differing "$theme/${size}x$size/apps/varnelo.png" 32x32 "$build/resources/program.ico")" = 0 ] ||
+    fail "the $size-pixel icon is not the program icon enlarged"
+done
+[ "$(differing "$theme/48x48/apps/varnelo.png" 16x16 "$theme/16x16/apps/varnelo.png")" = 0 ] ||
+  fail "the 48-pixel icon is not the 16-pixel one enlarged"
+
 entry="$work/root/usr/share/applications/varnelo.desktop"
 grep -qx 'Exec=/usr/bin/varnelo %f' "$entry" || fail "the entry starts $(grep ^Exec= "$entry")"
 grep -qx 'MimeType=image/vnd.microsoft.icon;image/x-icon;' "$entry" ||
