@@ -23,10 +23,9 @@ install(FILES ${DESKTOP_FOLDER}/varnelo DESTINATION ${CMAKE_INSTALL_BINDIR})
 # only when installing: a per-user bin folder is often not on the desktop session's PATH.
 install(CODE "
   set(DESKTOP_ENTRY_TEMPLATE ${CMAKE_SOURCE_DIR}/resources/varnelo.desktop.in)
-  set(DESKTOP_ENTRY ${DESKTOP_FOLDER}/varnelo.desktop)
+  set(ENTRY_IN_PREFIX ${CMAKE_INSTALL_DATADIR}/applications/varnelo.desktop)
   set(COMMAND_IN_PREFIX ${CMAKE_INSTALL_BINDIR}/varnelo)
   include(${CMAKE_SOURCE_DIR}/cmake/desktop_entry.cmake)")
-install(FILES ${DESKTOP_FOLDER}/varnelo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${DESKTOP_FOLDER}/icons DESTINATION ${CMAKE_INSTALL_DATADIR})
 install(FILES ${CMAKE_SOURCE_DIR}/resources/org.varnelo.varnelo.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
