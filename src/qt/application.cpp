@@ -1,19 +1,69 @@
 #include "qt/application.h"
 
 #include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "platform/program_arguments.h"
+#include "platform/x_display.h"
+#include "qt/ending_signals.h"
 #include "qt/painting.h"
 
 namespace qt {
+namespace {
 
-std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
-  const char* display = std::getenv("DISPLAY");
-  if ((!display || !*display) && !std::getenv("QT_QPA_PLATFORM")) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+constexpr const char* kUsage =
+    "Usage: varnelo [--] [ICON-FILE | FOLDER]\n"
+    "Browses the icon files (*.ico) of a folder, twelve at a time.\n"
+    "\n"
+    "  ICON-FILE   shows this icon in the zoom window and browses its folder\n"
+    "  FOLDER      browses this folder\n"
+    "  --          ends the options: what follows is a path, even one such as --help\n"
+    "  --help      prints this help\n"
+    "  --version   prints the version\n"
+    "\n"
+    "Varnelo needs an X11 display (Xwayland on a Wayland desktop).\n";
+
+constexpr const char* kNoDisplay =
+    "varnelo: no X11 display can be opened (DISPLAY unset or unreachable); Varnelo needs an X11 "
+    "display (Xwayland on a Wayland desktop)\n";
+
+bool platformNamedByUser() {
+  const char* name = std::getenv("QT_QPA_PLATFORM");
+  return name && *name;
+}
+
+// The words Qt is given, kept for as long as the application that reads them lives.
+class QtArguments {
+ public:
+  explicit QtArguments(std::vector<std::string> words) : words_(std::move(words)) {
+    for (std::string& word : words_) values_.push_back(word.data());
+    values_.push_back(nullptr);
+    count_ = static_cast<int>(words_.size());
   }
+  int& count() { return count_; }
+  char** values() { return values_.data(); }
+
+ private:
+  std::vector<std::string> words_;
+  std::vector<char*> values_;
+  int count_ = 0;
+};
+
+std::unique_ptr<QApplication> applicationWithFonts(int& argc, char** argv) {
   auto application = std::make_unique<QApplication>(argc, argv);
   installFontSubstitutes();
   return application;
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+  if (!platformNamedByUser()) {
+    setenv("QT_QPA_PLATFORM", platform::xDisplayReachable() ? "xcb" : "offscreen", 1);
+  }
+  return applicationWithFonts(argc, argv);
 }
 
 Session::Session(const platform::ProgramFile& programFile)
@@ -22,13 +72,38 @@ Session::Session(const platform::ProgramFile& programFile)
                                 *system.dialogs, *system.sound, *system.clipboard,
                                 *system.launcher, *system.keystrokes}) {}
 
+// The program's arguments never reach Qt, which would take some for its own options. The
+// windows are placed and keystrokes typed through X11, so the X11 platform is asked for even
+// where Qt would pick Wayland; the environment is left as it was for the programs started.
 int runProgram(int argc, char** argv) {
-  platform::ProgramFile programFile = platform::programFileOf(argc, argv);
-  auto application = makeApplication(argc, argv);
-  Session session(programFile);
+  const platform::ProgramArguments arguments = platform::readProgramArguments(argc, argv);
+  switch (arguments.request) {
+    case platform::ProgramArguments::Request::Help:
+      std::cout << kUsage;
+      return 0;
+    case platform::ProgramArguments::Request::Version:
+      std::cout << "Varnelo " << varnelo::kProgramVersion << "\n";
+      return 0;
+    case platform::ProgramArguments::Request::Run:
+      break;
+  }
+  std::vector<std::string> qtWords{argc > 0 ? argv[0] : "varnelo"};
+  if (!platformNamedByUser()) {
+    if (!platform::xDisplayReachable()) {
+      std::cerr << kNoDisplay;
+      return 1;
+    }
+    qtWords.insert(qtWords.end(), {"-platform", "xcb"});
+  }
+  QtArguments qtArguments(qtWords);
+  auto application = applicationWithFonts(qtArguments.count(), qtArguments.values());
+  EndingSignals endingSignals;
+  Session session(platform::programFileOf(qtWords.front(), arguments.commandLine));
   varnelo::Start(session.windows.program);
-  if (session.windows.runtime.ended()) return 0;
-  return application->exec();
+  if (!session.windows.runtime.ended() && !endingSignals.received()) application->exec();
+  // Still running after the event loop: a signal ended it, and the main window closes now.
+  if (!session.windows.runtime.ended()) varnelo::Stop(session.windows.program);
+  return 0;
 }
 
 }  // namespace qt

@@ -102,7 +102,7 @@ void OpenCommandLineFile(Program& program, const std::string& commandLine) {
 
 void LoadMainWindow(Program& program) {
   forms::Form& main = program.ZodiViva();
-  program.ProgramVersion = "0.6c";
+  program.ProgramVersion = kProgramVersion;
   const std::string commandLine = program.sys.programFile.commandLine;
   const bool commandLineFile = !commandLine.empty();
   program.ProgramFolder = program.sys.programFile.folder;
