@@ -2,8 +2,8 @@
 # On a real X display: SIGTERM, SIGINT and SIGHUP end the program as closing its main window
 # does, with status 0 and the settings file as it was, also once a sound has played (the sound
 # library must not take the signals for itself). A signal that comes while a message box waits
-# for its OK ends the program too. A signal the program was started with ignored (nohup) stays
-# ignored.
+# for its OK, or while the settings window is open, ends the program too. A signal that the
+# program was started with ignored (nohup) stays ignored.
 set -uo pipefail
 # Job control: a background job of a script would otherwise be started with SIGINT ignored.
 set -m
@@ -53,6 +53,12 @@ for signal in TERM INT HUP; do
   play_a_sound
   expect_ended_by "$signal"
 done
+
+# The settings window is open, modal, when the signal comes.
+start_program
+xdotool mousemove --window "$window" 235 17 click 1
+wait_for_window "Options    " >/dev/null || fail "the settings button opened no settings window"
+expect_ended_by TERM
 
 # The start-up's not-found message box is open when the signal comes.
 start_program "$WORK/gone.ico"
