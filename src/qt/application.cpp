@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,32 @@ std::unique_ptr<QApplication> applicationWithFonts(int& argc, char** argv) {
   return application;
 }
 
+// Prints what --help and --version ask for; false when the program is to run.
+bool answered(platform::ProgramArguments::Request request) {
+  switch (request) {
+    case platform::ProgramArguments::Request::Help:
+      std::cout << kUsage;
+      return true;
+    case platform::ProgramArguments::Request::Version:
+      std::cout << "Varnelo " << varnelo::kProgramVersion << "\n";
+      return true;
+    case platform::ProgramArguments::Request::Run:
+      break;
+  }
+  return false;
+}
+
+// What Qt is given: the program's name only, since Qt would take some of the program's
+// arguments for its own options, and the X11 platform unless QT_QPA_PLATFORM names one. The
+// windows are placed and keystrokes typed through X11, so it is asked for even where Qt would
+// pick Wayland, and asked for here rather than in the environment that the programs started
+// inherit. Nullopt when no X display can be opened.
+std::optional<std::vector<std::string>> qtWordsFor(const std::string& programName) {
+  if (platformNamedByUser()) return std::vector<std::string>{programName};
+  if (!platform::xDisplayReachable()) return std::nullopt;
+  return std::vector<std::string>{programName, "-platform", "xcb"};
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
@@ -72,38 +99,33 @@ Session::Session(const platform::ProgramFile& programFile)
                                 *system.dialogs, *system.sound, *system.clipboard,
                                 *system.launcher, *system.keystrokes}) {}
 
-// The program's arguments never reach Qt, which would take some for its own options. The
-// windows are placed and keystrokes typed through X11, so the X11 platform is asked for even
-// where Qt would pick Wayland; the environment is left as it was for the programs started.
-int runProgram(int argc, char** argv) {
-  const platform::ProgramArguments arguments = platform::readProgramArguments(argc, argv);
-  switch (arguments.request) {
-    case platform::ProgramArguments::Request::Help:
-      std::cout << kUsage;
-      return 0;
-    case platform::ProgramArguments::Request::Version:
-      std::cout << "Varnelo " << varnelo::kProgramVersion << "\n";
-      return 0;
-    case platform::ProgramArguments::Request::Run:
-      break;
-  }
-  std::vector<std::string> qtWords{argc > 0 ? argv[0] : "varnelo"};
-  if (!platformNamedByUser()) {
-    if (!platform::xDisplayReachable()) {
-      std::cerr << kNoDisplay;
-      return 1;
-    }
-    qtWords.insert(qtWords.end(), {"-platform", "xcb"});
-  }
-  QtArguments qtArguments(qtWords);
-  auto application = applicationWithFonts(qtArguments.count(), qtArguments.values());
+namespace {
+
+// Starts the program and runs its events until it ends by its own exit, or by a signal, after
+// which its main window closes as the user would close it.
+int runUntilEnded(QApplication& application, const platform::ProgramFile& programFile) {
   EndingSignals endingSignals;
-  Session session(platform::programFileOf(qtWords.front(), arguments.commandLine));
+  Session session(programFile);
   varnelo::Start(session.windows.program);
-  if (!session.windows.runtime.ended() && !endingSignals.received()) application->exec();
-  // Still running after the event loop: a signal ended it, and the main window closes now.
+  if (!session.windows.runtime.ended() && !endingSignals.received()) application.exec();
   if (!session.windows.runtime.ended()) varnelo::Stop(session.windows.program);
   return 0;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+  const platform::ProgramArguments arguments = platform::readProgramArguments(argc, argv);
+  if (answered(arguments.request)) return 0;
+  std::optional<std::vector<std::string>> qtWords = qtWordsFor(argc > 0 ? argv[0] : "varnelo");
+  if (!qtWords) {
+    std::cerr << kNoDisplay;
+    return 1;
+  }
+  QtArguments qtArguments(*qtWords);
+  auto application = applicationWithFonts(qtArguments.count(), qtArguments.values());
+  return runUntilEnded(*application, platform::programFileOf(qtWords->front(),
+                                                             arguments.commandLine));
 }
 
 }  // namespace qt
