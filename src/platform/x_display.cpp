@@ -4,11 +4,10 @@
 
 namespace platform {
 
-bool xDisplayReachable() {
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return false;
-  XCloseDisplay(display);
-  return true;
+XDisplay::XDisplay() : display_(XOpenDisplay(nullptr)) {}
+
+XDisplay::~XDisplay() {
+  if (display_ != nullptr) XCloseDisplay(display_);
 }
 
 }  // namespace platform

@@ -77,18 +77,20 @@ bool answered(platform::ProgramArguments::Request request) {
 // arguments for its own options, and the X11 platform unless QT_QPA_PLATFORM names one. The
 // windows are placed and keystrokes typed through X11, so it is asked for even where Qt would
 // pick Wayland, and asked for here rather than in the environment that the programs started
-// inherit. Nullopt when no X display can be opened.
-std::optional<std::vector<std::string>> qtWordsFor(const std::string& programName) {
+// inherit. Nullopt when DISPLAY cannot be opened.
+std::optional<std::vector<std::string>> qtWordsFor(const std::string& programName,
+                                                   const platform::XDisplay& display) {
   if (platformNamedByUser()) return std::vector<std::string>{programName};
-  if (!platform::xDisplayReachable()) return std::nullopt;
+  if (!display.reachable()) return std::nullopt;
   return std::vector<std::string>{programName, "-platform", "xcb"};
 }
 
 }  // namespace
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+  const platform::XDisplay display;
   if (!platformNamedByUser()) {
-    setenv("QT_QPA_PLATFORM", platform::xDisplayReachable() ? "xcb" : "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", display.reachable() ? "xcb" : "offscreen", 1);
   }
   return applicationWithFonts(argc, argv);
 }
@@ -117,13 +119,16 @@ int runUntilEnded(QApplication& application, const platform::ProgramFile& progra
 int runProgram(int argc, char** argv) {
   const platform::ProgramArguments arguments = platform::readProgramArguments(argc, argv);
   if (answered(arguments.request)) return 0;
-  std::optional<std::vector<std::string>> qtWords = qtWordsFor(argc > 0 ? argv[0] : "varnelo");
+  auto display = std::make_unique<platform::XDisplay>();
+  std::optional<std::vector<std::string>> qtWords =
+      qtWordsFor(argc > 0 ? argv[0] : "varnelo", *display);
   if (!qtWords) {
     std::cerr << kNoDisplay;
     return 1;
   }
   QtArguments qtArguments(*qtWords);
   auto application = applicationWithFonts(qtArguments.count(), qtArguments.values());
+  display.reset();
   return runUntilEnded(*application, platform::programFileOf(qtWords->front(),
                                                              arguments.commandLine));
 }
