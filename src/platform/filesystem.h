@@ -24,6 +24,8 @@ class FileSystem {
   virtual std::string driveOf(const std::string& path) = 0;
   // True when the drive's root folder can be read.
   virtual bool driveReady(const std::string& drive) = 0;
+  // True when PATH names a folder, whether or not it can be read.
+  virtual bool isFolder(const std::string& path) = 0;
   // The absolute, normalised form of PATH, or an empty string when it is no readable folder.
   virtual std::string openableFolder(const std::string& path) = 0;
   // The names of the subfolders of FOLDER, sorted, hidden ones left out.

@@ -17,15 +17,6 @@ std::string runningProgramPath() {
   }
 }
 
-std::string joinArguments(int argc, char** argv) {
-  std::string joined;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) joined += ' ';
-    joined += argv[i];
-  }
-  return joined;
-}
-
 // A leading dot starts a hidden name, not an extension.
 std::string withoutExtension(const std::string& name) {
   const std::size_t dot = name.rfind('.');
@@ -44,10 +35,10 @@ ProgramFile programFileAt(const std::string& path, std::string commandLine) {
   return file;
 }
 
-ProgramFile programFileOf(int argc, char** argv) {
+ProgramFile programFileOf(const std::string& invokedAs, std::string commandLine) {
   std::string path = runningProgramPath();
-  if (path.empty() && argc > 0) path = argv[0];
-  return programFileAt(path, joinArguments(argc, argv));
+  if (path.empty()) path = invokedAs;
+  return programFileAt(path, std::move(commandLine));
 }
 
 }  // namespace platform

@@ -99,6 +99,9 @@ class SdlSound final : public Sound {
   }
 
   bool open() {
+    // The program ends on SIGINT and SIGTERM itself; SDL would catch them and only queue a quit
+    // event that nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec wanted{};
     wanted.freq = 44100;

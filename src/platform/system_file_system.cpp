@@ -40,6 +40,11 @@ class SystemFileSystem : public FileSystem {
 
   bool driveReady(const std::string& drive) override { return openDir(drive) != nullptr; }
 
+  bool isFolder(const std::string& path) override {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  }
+
   std::string openableFolder(const std::string& path) override {
     char resolved[PATH_MAX];
     if (path.empty() || realpath(path.c_str(), resolved) == nullptr) return "";

@@ -8,8 +8,9 @@
 
 namespace qt {
 
-// Creates the QApplication: on the display of $DISPLAY, or on Qt's offscreen platform when
-// there is none; installs the substitutes for the program's font names.
+// Creates the QApplication for the scripted runner and the benchmarks: on the X display of
+// $DISPLAY when it is reachable, else on Qt's offscreen platform, unless QT_QPA_PLATFORM names
+// one; installs the substitutes for the program's font names.
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv);
 
 // The program with its real services and windows, ready to start.

@@ -50,4 +50,6 @@ void Start(Program& program) {
   if (!program.forms.ended()) main.show();
 }
 
+void Stop(Program& program) { program.forms.close("ZodiViva"); }
+
 }  // namespace varnelo

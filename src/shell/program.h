@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/runtime.h"
@@ -10,6 +11,9 @@
 #include "platform/system.h"
 
 namespace varnelo {
+
+// The program's version, as the status label and the application title show it.
+inline constexpr std::string_view kProgramVersion = "0.6c";
 
 // The system services the program asks for.
 struct Services {
@@ -62,6 +66,8 @@ struct Program {
 void defineWindows(Program& program);
 // Creates the main window, whose load steps are the start-up, and shows it.
 void Start(Program& program);
+// Closes the main window as the user does from its control menu: its unload ends the program.
+void Stop(Program& program);
 
 // The application title of message boxes: "Varnelo 0.6c".
 std::string applicationTitle(const Program& program);

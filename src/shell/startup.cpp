@@ -4,6 +4,7 @@
 #include "browser/font_styles.h"
 #include "browser/selection.h"
 #include "forms/error.h"
+#include "platform/filesystem.h"
 #include "platform/pictures.h"
 #include "settings/settings_file.h"
 #include "shell/commands.h"
@@ -36,15 +37,25 @@ void StartupTrap(Program& program, const std::string& path) {
   main.control("Drive1").setDrive(main.control("Dir1").path());
 }
 
-void OpenStartFolder(Program& program) {
+// Opens the start folder in the browser: the folder list's change scans it when it was showing
+// another one.
+void OpenStartFolder(Program& program, const std::string& startDir) {
   forms::Form& main = program.ZodiViva();
-  std::string startDir = ReadTextKey(program, "StartDir", PlainProgramFolder(program));
   auto trap = [&] { StartupTrap(program, startDir); };
   forms::attempt([&] { main.control("Dir1").setPath(startDir); }, trap);
   forms::attempt([&] { main.control("Drive1").setDrive(main.control("Dir1").path()); }, trap);
 }
 
-void LoadSettings(Program& program, bool commandLineFile, Centred centred) {
+// A folder named on the command line is opened as a start folder, and scanned even when the
+// folder list already shows it: the user asked to browse it.
+void OpenCommandLineFolder(Program& program, const std::string& folder) {
+  const bool shown =
+      program.forms.files().openableFolder(folder) == program.ZodiViva().control("Dir1").path();
+  OpenStartFolder(program, folder);
+  if (shown) ScanFolder(program);
+}
+
+void LoadSettings(Program& program, bool readStartDir, Centred centred) {
   forms::Form& main = program.ZodiViva();
   program.SaveFlag = 1;
   program.Sound = ReadTextKey(program, "Sound", "Yes");
@@ -53,7 +64,9 @@ void LoadSettings(Program& program, bool commandLineFile, Centred centred) {
   program.ZmStyle = ReadIntKey(program, "ZmStyle", 1);
   program.FontName = ReadTextKey(program, "FontName", "1");
   if (isFontStyle(program.FontName)) ApplyFontStyle(program, program.FontName);
-  if (!commandLineFile) OpenStartFolder(program);
+  if (readStartDir) {
+    OpenStartFolder(program, ReadTextKey(program, "StartDir", PlainProgramFolder(program)));
+  }
   program.MainLeft = ReadIntKey(program, "MainLeft", centred.left);
   program.MainTop = ReadIntKey(program, "MainTop", centred.top);
   program.ZmLeft = ReadIntKey(program, "ZmLeft", centred.left);
@@ -102,18 +115,21 @@ void OpenCommandLineFile(Program& program, const std::string& commandLine) {
 
 void LoadMainWindow(Program& program) {
   forms::Form& main = program.ZodiViva();
-  program.ProgramVersion = "0.6c";
+  program.ProgramVersion = kProgramVersion;
   const std::string commandLine = program.sys.programFile.commandLine;
-  const bool commandLineFile = !commandLine.empty();
+  const bool commandLineFolder =
+      !commandLine.empty() && program.forms.files().isFolder(commandLine);
+  const bool commandLineFile = !commandLine.empty() && !commandLineFolder;
   program.ProgramFolder = program.sys.programFile.folder;
   if (!program.ProgramFolder.ends_with('/')) program.ProgramFolder += '/';
   program.IniFileName = program.sys.programFile.baseName + ".ini";
   const Centred centred = CentredPosition(program);
   if (ReadTextKey(program, "Save", "No") == "Yes") {
-    LoadSettings(program, commandLineFile, centred);
+    LoadSettings(program, commandLine.empty(), centred);
   } else {
     UseBuiltInSettings(program, centred);
   }
+  if (commandLineFolder) OpenCommandLineFolder(program, commandLine);
   main.control("Label1").setCaption("Varnelo " + program.ProgramVersion);
   if (commandLineFile) OpenCommandLineFile(program, commandLine);
   UpdateCmdImgs(program);

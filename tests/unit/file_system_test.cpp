@@ -120,6 +120,23 @@ TEST_F(SystemFileSystem, OpenableFolderGivesTheNormalisedAbsolutePath) {
   for (const auto& c : cases) EXPECT_EQ(system_->openableFolder(c.path), c.openable) << c.path;
 }
 
+TEST_F(SystemFileSystem, IsFolderTellsFoldersFromOtherFiles) {
+  folder("icons");
+  file("icons/a.ico");
+  link("shortcut", root_ / "icons");
+  link("dangling", root_ / "missing");
+  const std::string base = root_.string();
+  const struct {
+    std::string path;
+    bool folder;
+  } cases[] = {
+      {base + "/icons", true},     {base + "/icons/", true},    {base + "/shortcut", true},
+      {base + "/icons/a.ico", false}, {base + "/missing", false}, {base + "/dangling", false},
+      {base + "/icons/a.ico/", false}, {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(system_->isFolder(c.path), c.folder) << c.path;
+}
+
 TEST_F(SystemFileSystem, OpenableFolderResolvesARelativePathAgainstTheCurrentFolder) {
   folder("icons");
   const fs::path before = fs::current_path();
@@ -135,6 +152,7 @@ TEST_F(SystemFileSystem, UnreadableFoldersAreNotOpenable) {
   const fs::path locked = folder("locked");
   fs::permissions(locked, fs::perms::none);
   EXPECT_EQ(system_->openableFolder(locked.string()), "");
+  EXPECT_TRUE(system_->isFolder(locked.string()));
   EXPECT_EQ(system_->subfolders(locked.string()), Names{});
   EXPECT_EQ(listAll(locked.string() + "/", "*"), Names{});
   fs::permissions(locked, fs::perms::owner_all);

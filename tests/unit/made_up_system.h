@@ -42,6 +42,7 @@ class MadeUpFiles final : public platform::FileSystem {
   bool driveReady(const std::string& drive) override {
     return drive == "/" ? rootReady : floppyReady;
   }
+  bool isFolder(const std::string& path) override { return !openableFolder(path).empty(); }
   std::string openableFolder(const std::string& path) override {
     std::string folder = path.size() > 1 && path.ends_with('/') ? path.substr(0, path.size() - 1)
                                                                 : path;

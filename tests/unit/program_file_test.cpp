@@ -27,13 +27,10 @@ TEST(ProgramFile, SplitsThePathIntoFolderAndBaseName) {
   }
 }
 
-TEST(ProgramFile, KnowsTheRunningProgramAndJoinsItsArguments) {
-  char program[] = "whatever", first[] = "/icons", second[] = "two words", third[] = "";
-  char* argv[] = {program, first, second, third, nullptr};
-  const platform::ProgramFile file = platform::programFileOf(4, argv);
+TEST(ProgramFile, KnowsTheRunningProgram) {
+  const platform::ProgramFile file = platform::programFileOf("whatever", "/icons/a b.ico");
   EXPECT_EQ(file.path, std::filesystem::canonical("/proc/self/exe").string());
-  EXPECT_EQ(file.commandLine, "/icons two words ");
-  EXPECT_EQ(platform::programFileOf(1, argv).commandLine, "");
+  EXPECT_EQ(file.commandLine, "/icons/a b.ico");
 }
 
 }  // namespace
