@@ -176,7 +176,8 @@ void FormWindow::setTabOrder() {
   for (const auto& [control, widget] : widgets_) {
     if (takesFocus(*control)) {
       controls.push_back(control);
-      widget->setFocusPolicy(Qt::StrongFocus);
+      // A picture box takes the focus by Tab and by a click, as the lists and buttons do.
+      if (widget->focusPolicy() == Qt::NoFocus) widget->setFocusPolicy(Qt::StrongFocus);
     } else {
       widget->setFocusPolicy(Qt::NoFocus);
     }
