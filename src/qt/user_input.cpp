@@ -63,13 +63,18 @@ bool UserInput::reachable(const forms::Form& form) const {
   return window && !QGuiApplicationPrivate::instance()->isWindowBlocked(window);
 }
 
-void UserInput::mouse(const forms::Control& control, int x, int y, QEvent::Type type,
-                      Qt::MouseButton button, int held) {
-  QWindow* window = shownWindow(control.form());
-  if (!window) return;
+UserInput::Place UserInput::placeOf(const forms::Control& control, int x, int y) const {
   // The client area fills the window, so client and window positions are the same.
-  QPointF local = view_.clientPosition(control) + QPoint(pixels(x), pixels(y));
-  QPointF global = window->mapToGlobal(local.toPoint());
+  QPoint local = view_.clientPosition(control) + QPoint(pixels(x), pixels(y));
+  return {shownWindow(control.form()), local};
+}
+
+void UserInput::mouse(const Place& place, QEvent::Type type, Qt::MouseButton button, int held) {
+  // An earlier event of the same gesture may have closed the window.
+  if (!place.window) return;
+  QWindow* window = place.window;
+  QPointF local(place.local);
+  QPointF global(window->mapToGlobal(place.local));
   QWindowSystemInterface::handleMouseEvent<Delivery>(
       window, time_, QHighDpi::toNativeLocalPosition(local, window),
       QHighDpi::toNativeGlobalPosition(global, window), qtButtons(held), button, type);
@@ -79,38 +84,47 @@ void UserInput::waitOutDoubleClick() {
   time_ += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
 }
 
-void UserInput::press(const forms::Control& control, int button, int x, int y) {
+void UserInput::press(const Place& place, int button) {
   held_ |= button;
-  mouse(control, x, y, QEvent::MouseButtonPress, qtButton(button), held_);
+  mouse(place, QEvent::MouseButtonPress, qtButton(button), held_);
+}
+
+void UserInput::release(const Place& place, int button) {
+  ++time_;
+  held_ &= ~button;
+  mouse(place, QEvent::MouseButtonRelease, qtButton(button), held_);
 }
 
 void UserInput::down(const forms::Control& control, int button, int x, int y) {
   waitOutDoubleClick();
-  press(control, button, x, y);
+  press(placeOf(control, x, y), button);
 }
 
 void UserInput::move(const forms::Control& control, int buttons, int x, int y) {
   ++time_;
-  mouse(control, x, y, QEvent::MouseMove, Qt::NoButton, buttons);
+  mouse(placeOf(control, x, y), QEvent::MouseMove, Qt::NoButton, buttons);
 }
 
 void UserInput::up(const forms::Control& control, int button, int x, int y) {
-  ++time_;
-  held_ &= ~button;
-  mouse(control, x, y, QEvent::MouseButtonRelease, qtButton(button), held_);
+  release(placeOf(control, x, y), button);
 }
 
 void UserInput::click(const forms::Control& control, int x, int y) {
-  down(control, Left, x, y);
-  up(control, Left, x, y);
+  Place place = placeOf(control, x, y);
+  waitOutDoubleClick();
+  press(place, Left);
+  release(place, Left);
 }
 
 // Qt makes the second press a double click: it comes soon after the first, at the same place.
 void UserInput::doubleClick(const forms::Control& control, int x, int y) {
-  click(control, x, y);
+  Place place = placeOf(control, x, y);
+  waitOutDoubleClick();
+  press(place, Left);
+  release(place, Left);
   ++time_;
-  press(control, Left, x, y);
-  up(control, Left, x, y);
+  press(place, Left);
+  release(place, Left);
 }
 
 bool UserInput::pickDrive(const forms::Control& driveList, const std::string& drive) {
@@ -132,9 +146,8 @@ bool UserInput::openFolder(const forms::Control& folderList, const std::string& 
 }
 
 void UserInput::typeText(const forms::Control& textBox, const std::string& text) {
+  QPointer<QWindow> window = shownWindow(textBox.form());
   click(textBox, textBox.width() / 2, textBox.height() / 2);
-  QWindow* window = shownWindow(textBox.form());
-  if (!window) return;
   keyStroke(window, Qt::Key_A, Qt::ControlModifier, QString());
   QString typed = QString::fromStdString(text);
   if (typed.isEmpty()) keyStroke(window, Qt::Key_Backspace, Qt::NoModifier, QString());
@@ -154,19 +167,17 @@ void UserInput::check(const forms::Control& checkBox, bool on) {
 bool UserInput::key(const forms::Form& form, const std::string& name) {
   auto [code, text] = keyNamed(name);
   if (code == 0) return false;
-  if (QWindow* window = shownWindow(form)) keyStroke(window, code, Qt::NoModifier, text);
+  keyStroke(shownWindow(form), code, Qt::NoModifier, text);
   return true;
 }
 
-void UserInput::keyStroke(QWindow* window, int code, Qt::KeyboardModifiers modifiers,
-                          const QString& text) {
-  QPointer<QWindow> target(window);
-  QWindowSystemInterface::handleKeyEvent<Delivery>(target, ++time_, QEvent::KeyPress, code,
-                                                   modifiers, text);
-  // The press may have closed the window.
-  if (!target) return;
-  QWindowSystemInterface::handleKeyEvent<Delivery>(target, ++time_, QEvent::KeyRelease, code,
-                                                   modifiers, text);
+void UserInput::keyStroke(const QPointer<QWindow>& window, int code,
+                          Qt::KeyboardModifiers modifiers, const QString& text) {
+  // Each event may close the window, and with it end the keystrokes.
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    if (!window) return;
+    QWindowSystemInterface::handleKeyEvent<Delivery>(window, ++time_, type, code, modifiers, text);
+  }
 }
 
 // A window kept hidden is closed the same way: Qt's window for it is made first.

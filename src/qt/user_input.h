@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QEvent>
+#include <QPointer>
 #include <QString>
+#include <QWindow>
 #include <Qt>
 #include <string>
 
 #include "forms/runtime.h"
 #include "qt/qt_view.h"
 
-class QWindow;
 
 namespace qt {
 
@@ -55,10 +56,18 @@ class UserInput final {
   QWindow* shownWindow(const forms::Form& form) const;
   // True when a person could reach the window: it is on screen and no modal window blocks it.
   bool reachable(const forms::Form& form) const;
-  void mouse(const forms::Control& control, int x, int y, QEvent::Type type,
-             Qt::MouseButton button, int held);
-  void press(const forms::Control& control, int button, int x, int y);
-  void keyStroke(QWindow* window, int code, Qt::KeyboardModifiers modifiers, const QString& text);
+  // Where a pointer event goes: the window and the point in it, in pixels.
+  struct Place {
+    QPointer<QWindow> window;
+    QPoint local;
+  };
+  Place placeOf(const forms::Control& control, int x, int y) const;
+  void mouse(const Place& place, QEvent::Type type, Qt::MouseButton button, int held);
+  void press(const Place& place, int button);
+  void release(const Place& place, int button);
+  // Presses and releases a key in the window, nothing when there is none.
+  void keyStroke(const QPointer<QWindow>& window, int code, Qt::KeyboardModifiers modifiers,
+                 const QString& text);
   // A press that no earlier one makes a double click of: its time is well after the last.
   void waitOutDoubleClick();
 

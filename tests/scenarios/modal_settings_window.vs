@@ -1,6 +1,7 @@
 # While the settings window is open it takes all input: a click on a slot, the zoom, about and
-# exit buttons, a double click on the command panel, a drive picked, a folder opened, a key and
-# closing the main or the zoom window from its control menu change nothing and play nothing.
+# exit buttons, a double click on the command panel or the enlarged icon, a drive picked, a
+# folder opened, a key and closing the main or the zoom window from its control menu change
+# nothing, play nothing and start nothing.
 # Once the settings window has closed, the same input works again.
 #> copy $SAMPLES/Sun.ico icons/sun.ico
 #> copy $SAMPLES/MOON.ICO icons/moon.ico
@@ -46,6 +47,10 @@ pick ZodiViva.Drive1 /
 expect ZodiViva.Dir1.Path = $TMP/icons
 key ZodiViva Tab
 click ZodiViva.cmdExitImg
+down ZmForm.ZmImage1
+expect ZmForm.ZmImage1.BorderStyle = 0
+up ZmForm.ZmImage1
+dblclick ZmForm.ZmImage1
 close ZmForm
 expect ZmForm.Loaded = True
 expect ZodiViva.Shape1.FillColor = &H0000FF00
