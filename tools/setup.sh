@@ -3,8 +3,8 @@
 # builds into build/. Sourced by ./run and ./test.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libsdl2-dev libxdo-dev libx11-dev
-          googletest libgtest-dev fonts-ipafont-gothic fonts-dejavu-core)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev libx11-dev
+          googletest libgtest-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-private-dev)
 test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl)
 
 missing_packages() {
