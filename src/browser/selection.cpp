@@ -1,9 +1,7 @@
 #include "browser/selection.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "browser/page_view.h"
+#include "platform/letter_case.h"
 #include "shell/image_buttons.h"
 #include "sound/play_wave.h"
 
@@ -12,12 +10,6 @@ namespace varnelo {
 namespace {
 
 bool HoldsFile(const forms::Control& slot) { return slot.tag() != "No Data"; }
-
-std::string upperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 void SelectSlot(Program& program, forms::Control& slot) {
   program.ZodiViva().control("Shape1").setFillColor(forms::kGreen);
@@ -65,7 +57,7 @@ void SplitSelectedPath(Program& program) {
   const std::string path = zoom.control("ZmImage1").tag();
   std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return;
-  zoom.setCaption(upperCase(path.substr(slash + 1)));
+  zoom.setCaption(platform::upperCase(path.substr(slash + 1)));
   program.CurrentFolder = path.substr(0, slash + 1);
 }
 

@@ -27,6 +27,11 @@ Qt::WindowFlags flagsOf(const forms::Form& form) {
   return flags;
 }
 
+// A frame only groups what it holds; graphical controls have no widget at all.
+bool takesFocus(const forms::Control& control) {
+  return control.tabIndex() >= 0 && control.kind() != forms::ControlKind::Frame;
+}
+
 QSize clientSize(const forms::Form& form) { return {pixels(form.width()), pixels(form.height())}; }
 
 // Takes its own copy of the handler: a handler may close the window that holds it.
@@ -167,17 +172,25 @@ QWidget* FormWindow::createWidget(forms::Control& control, QWidget* parent) {
 }
 
 void FormWindow::setTabOrder() {
-  std::vector<QWidget*> order;
   std::vector<const forms::Control*> controls;
   for (const auto& [control, widget] : widgets_) {
-    if (control->tabIndex() >= 0) controls.push_back(control);
-    else widget->setFocusPolicy(Qt::NoFocus);
+    if (takesFocus(*control)) {
+      controls.push_back(control);
+      // A picture box takes the focus by Tab and by a click, as the lists and buttons do.
+      if (widget->focusPolicy() == Qt::NoFocus) widget->setFocusPolicy(Qt::StrongFocus);
+    } else {
+      widget->setFocusPolicy(Qt::NoFocus);
+    }
   }
   std::sort(controls.begin(), controls.end(),
             [](auto* a, auto* b) { return a->tabIndex() < b->tabIndex(); });
   for (std::size_t i = 1; i < controls.size(); ++i) {
     QWidget::setTabOrder(widgetOf(*controls[i - 1]), widgetOf(*controls[i]));
   }
+  // The window opens with the focus on the first control of the tab order that can take it.
+  auto first = std::find_if(controls.begin(), controls.end(),
+                            [](auto* control) { return control->visible() && control->enabled(); });
+  if (first != controls.end()) widgetOf(**first)->setFocus();
 }
 
 void FormWindow::syncWindow() {
@@ -258,7 +271,21 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-  if (detached_ || event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
+  if (detached_) return QWidget::keyPressEvent(event);
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      return pressCancelButton();
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Enter presses the command button that has the focus; no button is the default one.
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget())) return button->click();
+      [[fallthrough]];
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void FormWindow::pressCancelButton() {
   for (const auto& control : form_.controls()) {
     if (control->cancelButton() && control->visible() && control->enabled()) {
       fire(control->onClick);

@@ -40,6 +40,7 @@ class FormWindow final : public QWidget {
   void createWidgets();
   QWidget* createWidget(forms::Control& control, QWidget* parent);
   void setTabOrder();
+  void pressCancelButton();
 
   forms::Form& form_;
   Surface* client_;

@@ -115,7 +115,10 @@ void paintGraphical(QPainter& painter, const forms::Control& control) {
 
 bool hits(const forms::Control& control, QPoint point) {
   if (!control.visible() || !control.enabled()) return false;
-  if (control.kind() == forms::ControlKind::Line) return false;
+  // Lines and shapes are drawings only: the mouse goes through them to what lies beneath.
+  if (control.kind() == forms::ControlKind::Line || control.kind() == forms::ControlKind::Shape) {
+    return false;
+  }
   return pixelRect(control).contains(point);
 }
 

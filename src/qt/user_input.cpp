@@ -1,19 +1,24 @@
 #include "qt/user_input.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
+#include <QGuiApplication>
+#include <QStyle>
+#include <QStyleHints>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "qt/folder_list_widget.h"
-#include "qt/form_window.h"
 #include "qt/painting.h"
 
 namespace qt {
 
 namespace {
+
+using Delivery = QWindowSystemInterface::SynchronousDelivery;
 
 Qt::MouseButton qtButton(int button) {
   switch (button) {
@@ -34,62 +39,92 @@ Qt::MouseButtons qtButtons(int buttons) {
   return result;
 }
 
-void send(QWidget* widget, QPoint local, QEvent::Type type, Qt::MouseButton button,
-          int buttons) {
-  if (!widget) return;
-  QMouseEvent event(type, QPointF(local), QPointF(widget->mapToGlobal(local)), button,
-                    qtButtons(buttons), Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
+// The key code and text of a key name, or code 0 for a name that is not a key.
+std::pair<int, QString> keyNamed(const std::string& name) {
+  if (name == "Escape") return {Qt::Key_Escape, QString()};
+  if (name == "Return") return {Qt::Key_Return, QStringLiteral("\r")};
+  if (name == "Tab") return {Qt::Key_Tab, QStringLiteral("\t")};
+  if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+    return {Qt::Key_A + (std::toupper(static_cast<unsigned char>(name[0])) - 'A'),
+            QString::fromStdString(name)};
+  }
+  return {0, QString()};
 }
 
 }  // namespace
 
-UserInput::Target UserInput::targetFor(const forms::Control& control, int x, int y) const {
-  QWidget* client = view_.clientOf(control.form());
-  if (!client) return {};
-  QPoint point = view_.clientPosition(control) + QPoint(pixels(x), pixels(y));
-  QWidget* widget = held_ && grabbed_ ? grabbed_.data() : client->childAt(point);
-  if (!widget) widget = client;
-  return {widget, widget->mapFrom(client, point)};
+QWindow* UserInput::shownWindow(const forms::Form& form) const {
+  QWidget* window = view_.windowOf(form);
+  return window && window->isVisible() ? window->windowHandle() : nullptr;
+}
+
+bool UserInput::reachable(const forms::Form& form) const {
+  QWindow* window = shownWindow(form);
+  return window && !QGuiApplicationPrivate::instance()->isWindowBlocked(window);
+}
+
+UserInput::Place UserInput::placeOf(const forms::Control& control, int x, int y) const {
+  // The client area fills the window, so client and window positions are the same.
+  QPoint local = view_.clientPosition(control) + QPoint(pixels(x), pixels(y));
+  return {shownWindow(control.form()), local};
+}
+
+void UserInput::mouse(const Place& place, QEvent::Type type, Qt::MouseButton button, int held) {
+  // An earlier event of the same gesture may have closed the window.
+  if (!place.window) return;
+  QWindow* window = place.window;
+  QPointF local(place.local);
+  QPointF global(window->mapToGlobal(place.local));
+  QWindowSystemInterface::handleMouseEvent<Delivery>(
+      window, time_, QHighDpi::toNativeLocalPosition(local, window),
+      QHighDpi::toNativeGlobalPosition(global, window), qtButtons(held), button, type);
+}
+
+void UserInput::waitOutDoubleClick() {
+  time_ += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+}
+
+void UserInput::press(const Place& place, int button) {
+  held_ |= button;
+  mouse(place, QEvent::MouseButtonPress, qtButton(button), held_);
+}
+
+void UserInput::release(const Place& place, int button) {
+  ++time_;
+  held_ &= ~button;
+  mouse(place, QEvent::MouseButtonRelease, qtButton(button), held_);
 }
 
 void UserInput::down(const forms::Control& control, int button, int x, int y) {
-  Target target = targetFor(control, x, y);
-  if (held_ == 0) grabbed_ = target.widget;
-  held_ |= button;
-  send(target.widget, target.local, QEvent::MouseButtonPress, qtButton(button), held_);
+  waitOutDoubleClick();
+  press(placeOf(control, x, y), button);
 }
 
 void UserInput::move(const forms::Control& control, int buttons, int x, int y) {
-  Target target = targetFor(control, x, y);
-  send(target.widget, target.local, QEvent::MouseMove, Qt::NoButton, buttons);
+  ++time_;
+  mouse(placeOf(control, x, y), QEvent::MouseMove, Qt::NoButton, buttons);
 }
 
 void UserInput::up(const forms::Control& control, int button, int x, int y) {
-  Target target = targetFor(control, x, y);
-  held_ &= ~button;
-  send(target.widget, target.local, QEvent::MouseButtonRelease, qtButton(button), held_);
-  if (held_ == 0) grabbed_ = nullptr;
+  release(placeOf(control, x, y), button);
 }
 
 void UserInput::click(const forms::Control& control, int x, int y) {
-  QWidget* widget = view_.widgetOf(control);
-  // Buttons and boxes of the platform answer their own click signal.
-  if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isVisible()) {
-    button->click();
-    return;
-  }
-  down(control, Left, x, y);
-  up(control, Left, x, y);
+  Place place = placeOf(control, x, y);
+  waitOutDoubleClick();
+  press(place, Left);
+  release(place, Left);
 }
 
+// Qt makes the second press a double click: it comes soon after the first, at the same place.
 void UserInput::doubleClick(const forms::Control& control, int x, int y) {
-  Target target = targetFor(control, x, y);
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-    send(target.widget, target.local, type, Qt::LeftButton,
-         type == QEvent::MouseButtonRelease ? 0 : Left);
-  }
+  Place place = placeOf(control, x, y);
+  waitOutDoubleClick();
+  press(place, Left);
+  release(place, Left);
+  ++time_;
+  press(place, Left);
+  release(place, Left);
 }
 
 bool UserInput::pickDrive(const forms::Control& driveList, const std::string& drive) {
@@ -97,6 +132,7 @@ bool UserInput::pickDrive(const forms::Control& driveList, const std::string& dr
   if (!list) return false;
   int index = list->findData(QString::fromStdString(drive));
   if (index < 0) return false;
+  if (!reachable(driveList.form()) || !list->isVisible() || !list->isEnabled()) return true;
   list->setCurrentIndex(index);
   emit list->activated(index);
   return true;
@@ -104,46 +140,52 @@ bool UserInput::pickDrive(const forms::Control& driveList, const std::string& dr
 
 bool UserInput::openFolder(const forms::Control& folderList, const std::string& path) {
   auto* list = qobject_cast<FolderListWidget*>(view_.widgetOf(folderList));
-  return list && list->open(path);
+  if (!list) return false;
+  if (!reachable(folderList.form()) || !list->isVisible() || !list->isEnabled()) return true;
+  return list->open(path);
 }
 
 void UserInput::typeText(const forms::Control& textBox, const std::string& text) {
-  auto* edit = qobject_cast<QLineEdit*>(view_.widgetOf(textBox));
-  if (!edit) return;
-  edit->setText(QString::fromStdString(text));
-  emit edit->textEdited(edit->text());
+  QPointer<QWindow> window = shownWindow(textBox.form());
+  click(textBox, textBox.width() / 2, textBox.height() / 2);
+  keyStroke(window, Qt::Key_A, Qt::ControlModifier, QString());
+  QString typed = QString::fromStdString(text);
+  if (typed.isEmpty()) keyStroke(window, Qt::Key_Backspace, Qt::NoModifier, QString());
+  for (char32_t c : typed.toUcs4()) {
+    keyStroke(window, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&c, 1));
+  }
 }
 
 void UserInput::check(const forms::Control& checkBox, bool on) {
   auto* box = qobject_cast<QCheckBox*>(view_.widgetOf(checkBox));
-  if (box && box->isChecked() != on) box->click();
+  if (!box || box->isChecked() == on) return;
+  // The middle of the box itself, at the left, whatever the caption's length.
+  int boxPixels = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
+  click(checkBox, (boxPixels / 2 + 1) * forms::kTwipsPerPixel, checkBox.height() / 2);
 }
 
 bool UserInput::key(const forms::Form& form, const std::string& name) {
-  QWidget* window = view_.windowOf(form);
-  if (!window) return false;
-  int code = 0;
-  QString text;
-  if (name == "Escape") code = Qt::Key_Escape;
-  else if (name == "Return") code = Qt::Key_Return, text = "\r";
-  else if (name == "Tab") code = Qt::Key_Tab, text = "\t";
-  else if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
-    code = Qt::Key_A + (std::toupper(static_cast<unsigned char>(name[0])) - 'A');
-    text = QString::fromStdString(name);
-  } else {
-    return false;
-  }
-  QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-  QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &press);
-  if (!view_.windowOf(form)) return true;
-  QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &release);
+  auto [code, text] = keyNamed(name);
+  if (code == 0) return false;
+  keyStroke(shownWindow(form), code, Qt::NoModifier, text);
   return true;
 }
 
+void UserInput::keyStroke(const QPointer<QWindow>& window, int code,
+                          Qt::KeyboardModifiers modifiers, const QString& text) {
+  // Each event may close the window, and with it end the keystrokes.
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    if (!window) return;
+    QWindowSystemInterface::handleKeyEvent<Delivery>(window, ++time_, type, code, modifiers, text);
+  }
+}
+
+// A window kept hidden is closed the same way: Qt's window for it is made first.
 void UserInput::close(const forms::Form& form) {
-  if (QWidget* window = view_.windowOf(form)) window->close();
+  QWidget* window = view_.windowOf(form);
+  if (!window) return;
+  window->createWinId();
+  QWindowSystemInterface::handleCloseEvent<Delivery>(window->windowHandle());
 }
 
 void UserInput::minimize(const forms::Form& form) {

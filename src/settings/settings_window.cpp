@@ -22,7 +22,7 @@ const std::vector<forms::ControlSpec>& settingsWindowLayout() {
       {.kind = Label, .name = "Label1", .left = 210, .top = 210, .width = 2940, .height = 255,
        .caption = "Icon Editor:", .font = kGothic, .bold = true},
       {.kind = TextBox, .name = "Text1", .left = 210, .top = 480, .width = 3585, .height = 285,
-       .back = forms::kWhite, .font = kGothic, .tabIndex = 3},
+       .font = kGothic, .tabIndex = 3},
       {.kind = Frame, .name = "Frame1", .left = 210, .top = 900, .width = 3585, .height = 795,
        .caption = "Font", .font = kGothic, .bold = true, .tabIndex = 5},
       {.kind = OptionButton, .name = "Option1", .container = "Frame1", .left = 60, .top = 315,

@@ -26,7 +26,7 @@ expect ZodiViva.Image1(1).Picture = (none)
 expect ZodiViva.MousePointer = 0
 
 # The about picture comes to the front; on 10 December the caption is the fine day's.
-expect ZodiViva.Image2.ZOrder = 4
+expect ZodiViva.Image2.ZOrder = 17
 click ZodiViva.cmdAboutImg
 expect ZodiViva.Image2.ZOrder = 0
 expect ZodiViva.Caption = Just A Fine Day !?

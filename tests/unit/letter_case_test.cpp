@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "platform/letter_case.h"
+
+namespace {
+
+// In the C locale, as a user's may be, capitals beyond ASCII still come.
+TEST(LetterCase, CapitalisesEveryLetterThatHasACapital) {
+  const struct {
+    std::string text, upper;
+  } cases[] = {
+      {"sun.ico", "SUN.ICO"},
+      {"café ñ.ico", "CAFÉ Ñ.ICO"},
+      {"Ärger über öl.ico", "ÄRGER ÜBER ÖL.ICO"},
+      {"αβγ.ico", "ΑΒΓ.ICO"},
+      {"ёжик.ico", "ЁЖИК.ICO"},
+      {"ÿ.ico", "Ÿ.ICO"},                       // two bytes become two other bytes
+      {"ı.ico", "I.ICO"},                       // two bytes become one
+      {"アイコン 1+2(3).ico", "アイコン 1+2(3).ICO"},  // no case, digits, signs: kept
+      {"ÀÉ.ICO", "ÀÉ.ICO"},
+      {"", ""},
+  };
+  std::string previous = std::setlocale(LC_CTYPE, nullptr);
+  std::setlocale(LC_CTYPE, "C");
+  for (const auto& c : cases) EXPECT_EQ(platform::upperCase(c.text), c.upper) << c.text;
+  std::setlocale(LC_CTYPE, previous.c_str());
+}
+
+TEST(LetterCase, KeepsBytesThatAreNotUtf8) {
+  const struct {
+    std::string text, upper;
+  } cases[] = {
+      {"a\xe9" "b.ico", "A\xe9" "B.ICO"},     // a Latin-1 é on its own
+      {"x\xc3", "X\xc3"},                     // a character cut off at the end
+      {"\xff\xfe" "é", "\xff\xfe" "É"},
+      {std::string("a\0b", 3), std::string("A\0B", 3)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::upperCase(c.text), c.upper);
+}
+
+}  // namespace
