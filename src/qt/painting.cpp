@@ -1,7 +1,10 @@
 #include "qt/painting.h"
 
+#include <QFontDatabase>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace qt {
 
@@ -24,8 +27,32 @@ void installFontSubstitutes() {
   QFont::insertSubstitutions("Terminal", {"DejaVu Sans Mono", "Noto Mono", "Nimbus Mono PS"});
 }
 
+namespace {
+
+// The installed family that draws the font NAME: NAME itself, else its first installed
+// substitute. Qt finds the same one, but only after asking fontconfig for the fallbacks of a
+// family it does not have, which takes as long as building the whole font database again.
+const QString& installedFamily(const std::string& name) {
+  static std::map<std::string, QString> known;
+  auto found = known.find(name);
+  if (found != known.end()) return found->second;
+  const QString family = QString::fromStdString(name);
+  QString installed = family;
+  if (!QFontDatabase::hasFamily(family)) {
+    for (const QString& substitute : QFont::substitutes(family)) {
+      if (QFontDatabase::hasFamily(substitute)) {
+        installed = substitute;
+        break;
+      }
+    }
+  }
+  return known.emplace(name, installed).first->second;
+}
+
+}  // namespace
+
 QFont fontOf(const forms::Font& font) {
-  QFont result(QString::fromStdString(font.name));
+  QFont result(installedFamily(font.name));
   // Point sizes are laid out for 96 dots per inch.
   result.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
   // The System font of the original desktop is always bold.
@@ -45,17 +72,50 @@ QImage imageOf(const forms::Bitmap& bitmap) {
 
 namespace {
 
+// TARGET in device pixels, its edges on the device pixels nearest to them.
+QRect deviceRect(const QRect& target, qreal scale) {
+  auto device = [scale](int logical) { return static_cast<int>(std::lround(logical * scale)); };
+  const QPoint topLeft(device(target.left()), device(target.top()));
+  return {topLeft, QSize(device(target.left() + target.width()) - topLeft.x(),
+                         device(target.top() + target.height()) - topLeft.y())};
+}
+
+int wholeMultiple(int to, int from) { return std::max(1, (to + from - 1) / from); }
+
+QImage pixelArtAt(const QImage& source, const QSize& size) {
+  if (source.size() == size) return source;
+  const QSize repeatedSize(source.width() * wholeMultiple(size.width(), source.width()),
+                           source.height() * wholeMultiple(size.height(), source.height()));
+  const QImage repeated =
+      source.scaled(repeatedSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  if (repeated.size() == size) return repeated;
+  return repeated.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+void drawPicture(QPainter& painter, const QRect& target, const forms::Picture& picture) {
+  const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  const bool finer = scale > 1 && !picture.finer.argb.empty();
+  const forms::Bitmap& bitmap = finer ? picture.finer : picture.bitmap;
+  const QRect device = deviceRect(target, scale);
+  if (bitmap.argb.empty() || device.isEmpty()) return;
+  painter.save();
+  // In device pixels from here, so that each pixel drawn lands on a whole device pixel.
+  painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale), true);
+  painter.drawImage(device.topLeft(), pixelArtAt(imageOf(bitmap), device.size()));
+  painter.restore();
+}
+
+namespace {
+
 void paintImage(QPainter& painter, const forms::Control& control) {
   QRect box = pixelRect(control);
-  if (control.picture()) {
-    QImage image = imageOf(control.picture()->bitmap);
+  if (const forms::PicturePtr& picture = control.picture()) {
+    const QSize own(picture->bitmap.width, picture->bitmap.height);
     painter.save();
     painter.setClipRect(box);
-    if (control.stretch()) {
-      painter.drawImage(box, image);
-    } else {
-      painter.drawImage(box.topLeft(), image);
-    }
+    drawPicture(painter, control.stretch() ? box : QRect(box.topLeft(), own), *picture);
     painter.restore();
   }
   if (control.borderStyle() == 1) {

@@ -24,6 +24,11 @@ void installFontSubstitutes();
 
 QImage imageOf(const forms::Bitmap& bitmap);
 
+// Draws the picture stretched to TARGET (logical pixels), from its finer bitmap on a screen with
+// more device pixels when it has one. Pixels stay even at any scale: a whole-number enlargement
+// repeats each pixel, any other repeats each to the next whole multiple and smooths that down.
+void drawPicture(QPainter& painter, const QRect& target, const forms::Picture& picture);
+
 // Draws a graphical control (image, label, shape, line) on its container's surface.
 void paintGraphical(QPainter& painter, const forms::Control& control);
 
