@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace qt {
 
@@ -80,25 +81,81 @@ QRect deviceRect(const QRect& target, qreal scale) {
                          device(target.top() + target.height()) - topLeft.y())};
 }
 
-int wholeMultiple(int to, int from) { return std::max(1, (to + from - 1) / from); }
+// The part of each of the SOURCE picture pixels in a row that falls into device pixel J of
+// COUNT, in units of 1 / COUNT picture pixel: the weights of one device pixel add up to SOURCE.
+struct Share {
+  int from;
+  long weight;
+};
 
+std::vector<std::vector<Share>> sharesOf(int source, int count) {
+  std::vector<std::vector<Share>> shares(static_cast<std::size_t>(count));
+  for (int j = 0; j < count; ++j) {
+    const long begin = static_cast<long>(j) * source, end = begin + source;
+    auto& pixel = shares[static_cast<std::size_t>(j)];
+    for (long i = begin / count; i * count < end; ++i) {
+      const long overlap = std::min(end, (i + 1) * count) - std::max(begin, i * count);
+      if (overlap > 0) pixel.push_back({static_cast<int>(i), overlap});
+    }
+  }
+  return shares;
+}
+
+// The premultiplied pixels of SHARES, mixed by their weights out of TOTAL.
+template <typename PixelAt>
+QRgb mixed(const std::vector<Share>& shares, long total, PixelAt pixelAt) {
+  long alpha = 0, red = 0, green = 0, blue = 0;
+  for (const Share& share : shares) {
+    const QRgb pixel = pixelAt(share.from);
+    alpha += share.weight * qAlpha(pixel);
+    red += share.weight * qRed(pixel);
+    green += share.weight * qGreen(pixel);
+    blue += share.weight * qBlue(pixel);
+  }
+  auto part = [total](long sum) { return static_cast<int>((sum + total / 2) / total); };
+  return qRgba(part(red), part(green), part(blue), part(alpha));
+}
+
+// SOURCE at SIZE. Each device pixel takes the picture pixels it covers, each by the part of it
+// that it covers: every picture pixel gets the same share of the device pixels, and only a
+// device pixel that a picture pixel's edge crosses is a blend. A whole-number enlargement is
+// therefore a plain repetition of each pixel.
 QImage pixelArtAt(const QImage& source, const QSize& size) {
   if (source.size() == size) return source;
-  const QSize repeatedSize(source.width() * wholeMultiple(size.width(), source.width()),
-                           source.height() * wholeMultiple(size.height(), source.height()));
-  const QImage repeated =
-      source.scaled(repeatedSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  if (repeated.size() == size) return repeated;
-  return repeated.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage from = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const auto across = sharesOf(from.width(), size.width());
+  const auto down = sharesOf(from.height(), size.height());
+  QImage wide(size.width(), from.height(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < from.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+    auto* out = reinterpret_cast<QRgb*>(wide.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) {
+      out[x] = mixed(across[static_cast<std::size_t>(x)], from.width(),
+                     [in](int i) { return in[i]; });
+    }
+  }
+  QImage result(size, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < size.height(); ++y) {
+    auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) {
+      out[x] = mixed(down[static_cast<std::size_t>(y)], from.height(), [&wide, x](int i) {
+        return reinterpret_cast<const QRgb*>(wide.constScanLine(i))[x];
+      });
+    }
+  }
+  return result;
 }
 
 }  // namespace
 
 void drawPicture(QPainter& painter, const QRect& target, const forms::Picture& picture) {
   const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-  const bool finer = scale > 1 && !picture.finer.argb.empty();
-  const forms::Bitmap& bitmap = finer ? picture.finer : picture.bitmap;
   const QRect device = deviceRect(target, scale);
+  // A finer bitmap larger than the place it goes to was chosen for a finer screen than this.
+  const bool finer = scale > 1 && !picture.finer.argb.empty() &&
+                     picture.finer.width <= device.width() &&
+                     picture.finer.height <= device.height();
+  const forms::Bitmap& bitmap = finer ? picture.finer : picture.bitmap;
   if (bitmap.argb.empty() || device.isEmpty()) return;
   painter.save();
   // In device pixels from here, so that each pixel drawn lands on a whole device pixel.
