@@ -151,10 +151,7 @@ QImage pixelArtAt(const QImage& source, const QSize& size) {
 void drawPicture(QPainter& painter, const QRect& target, const forms::Picture& picture) {
   const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
   const QRect device = deviceRect(target, scale);
-  // A finer bitmap larger than the place it goes to was chosen for a finer screen than this.
-  const bool finer = scale > 1 && !picture.finer.argb.empty() &&
-                     picture.finer.width <= device.width() &&
-                     picture.finer.height <= device.height();
+  const bool finer = scale > 1 && !picture.finer.argb.empty();
   const forms::Bitmap& bitmap = finer ? picture.finer : picture.bitmap;
   if (bitmap.argb.empty() || device.isEmpty()) return;
   painter.save();

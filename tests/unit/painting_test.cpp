@@ -31,12 +31,12 @@ struct FinerCase {
 };
 
 // An icon's red 32 entry with its blue 64 entry as the finer bitmap.
-TEST(DrawPicture, DrawsTheFinerBitmapWhereItFits) {
+TEST(DrawPicture, DrawsTheFinerBitmapOnAFinerScreen) {
   const forms::Picture icon{filled(32, 32, 0xFFFF0000), "icon", filled(64, 64, 0xFF0000FF)};
   const std::vector<FinerCase> cases = {
       {1.0, 0xFFFF0000},  // one device pixel to a logical pixel: the 32
-      {2.0, 0xFF0000FF},  // the 64 fits 64 device pixels
-      {1.5, 0xFFFF0000},  // 48 device pixels: the 64 was chosen for a finer screen
+      {2.0, 0xFF0000FF},  // 64 device pixels
+      {1.5, 0xFF0000FF},  // 48 device pixels, from the 64 of a finer screen beside this one
       {3.0, 0xFF0000FF},  // 96 device pixels
   };
   for (const FinerCase& c : cases) {
