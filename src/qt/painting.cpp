@@ -32,7 +32,7 @@ namespace {
 
 // The installed family that draws the font NAME: NAME itself, else its first installed
 // substitute. Qt finds the same one, but only after asking fontconfig for the fallbacks of a
-// family it does not have, which takes as long as building the whole font database again.
+// family it does not have, which is slow enough to show in the start-up time.
 const QString& installedFamily(const std::string& name) {
   static std::map<std::string, QString> known;
   auto found = known.find(name);
@@ -119,9 +119,12 @@ QRgb mixed(const std::vector<Share>& shares, long total, PixelAt pixelAt) {
 // SOURCE at SIZE. Each device pixel takes the picture pixels it covers, each by the part of it
 // that it covers: every picture pixel gets the same share of the device pixels, and only a
 // device pixel that a picture pixel's edge crosses is a blend. A whole-number enlargement is
-// therefore a plain repetition of each pixel.
+// therefore a plain repetition of each pixel, which Qt's own scaling does faster.
 QImage pixelArtAt(const QImage& source, const QSize& size) {
   if (source.size() == size) return source;
+  if (size.width() % source.width() == 0 && size.height() % source.height() == 0) {
+    return source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  }
   const QImage from = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const auto across = sharesOf(from.width(), size.width());
   const auto down = sharesOf(from.height(), size.height());
