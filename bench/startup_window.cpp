@@ -1,8 +1,11 @@
 // Shows a window, writes "painted" once its first paint is done and ends: `bare` shows an empty
-// Qt window of the main window's size, `varnelo` starts the program.
+// Qt window of the main window's size, `text` the same window drawing one line of text (the
+// first text drawn builds Qt's font database, which every program with text pays for),
+// `varnelo` starts the program.
 
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -33,9 +36,18 @@ class FirstPaintReporter final : public QObject {
   }
 };
 
-int showBareWindow(int& argc, char** argv) {
+class TextWindow final : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, "Varnelo 0.6c");
+  }
+};
+
+template <typename Window>
+int showWindow(int& argc, char** argv) {
   QApplication application(argc, argv);
-  QWidget window;
+  Window window;
   window.resize(kMainWidthPixels, kMainHeightPixels);
   FirstPaintReporter reporter;
   window.installEventFilter(&reporter);
@@ -53,8 +65,9 @@ int startProgram(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "bare") == 0) return showBareWindow(argc, argv);
+  if (argc == 2 && std::strcmp(argv[1], "bare") == 0) return showWindow<QWidget>(argc, argv);
+  if (argc == 2 && std::strcmp(argv[1], "text") == 0) return showWindow<TextWindow>(argc, argv);
   if (argc == 2 && std::strcmp(argv[1], "varnelo") == 0) return startProgram(argc, argv);
-  std::fputs("usage: startup_window bare|varnelo\n", stderr);
+  std::fputs("usage: startup_window bare|text|varnelo\n", stderr);
   return 2;
 }

@@ -166,17 +166,15 @@ IconChoice readEntry(std::string_view file, const DirectoryEntry& entry) {
   return readDib(data, entry);
 }
 
-bool fitsShownSize(const IconImage& image) {
-  return image.width <= kShownIconSide && image.height <= kShownIconSide;
-}
+bool fits(const IconImage& image, int side) { return image.width <= side && image.height <= side; }
 
-// True when CANDIDATE is to be shown rather than BEST.
-bool preferred(const IconImage& candidate, const IconImage& best) {
-  if (fitsShownSize(candidate) != fitsShownSize(best)) return fitsShownSize(candidate);
+// True when CANDIDATE is to be shown at SIDE x SIDE rather than BEST.
+bool preferred(const IconImage& candidate, const IconImage& best, int side) {
+  if (fits(candidate, side) != fits(best, side)) return fits(candidate, side);
   const int candidateArea = candidate.width * candidate.height;
   const int bestArea = best.width * best.height;
   if (candidateArea != bestArea) {
-    return fitsShownSize(candidate) ? candidateArea > bestArea : candidateArea < bestArea;
+    return fits(candidate, side) ? candidateArea > bestArea : candidateArea < bestArea;
   }
   return candidate.depth > best.depth;
 }
@@ -213,7 +211,7 @@ bool hasIconHeader(std::string_view file) {
   return type == 1 || type == 2;
 }
 
-IconChoice chooseIconImage(std::string_view file) {
+IconChoice chooseIconImage(std::string_view file, int side) {
   if (!hasIconHeader(file)) return IconError::NotAnIcon;
   const std::size_t count = le16(file, 4);
   if (count == 0) return IconError::NoEntries;
@@ -226,7 +224,8 @@ IconChoice chooseIconImage(std::string_view file) {
     const IconChoice entry = readEntry(file, directoryEntry(file, index));
     if (const auto* fault = std::get_if<IconError>(&entry)) {
       if (!firstFault) firstFault = *fault;
-    } else if (const auto& image = std::get<IconImage>(entry); !best || preferred(image, *best)) {
+    } else if (const auto& image = std::get<IconImage>(entry);
+               !best || preferred(image, *best, side)) {
       best = image;
     }
   }

@@ -57,9 +57,10 @@ using IconChoice = std::variant<IconImage, IconError>;
 // True when the bytes start like an icon (type 1) or cursor (type 2) file.
 bool hasIconHeader(std::string_view file);
 
-// The entry shown at 32 x 32 on a 32-bit display: among the readable entries the largest
-// not exceeding 32 x 32, else the smallest larger one; the deepest of equal sizes, the first
-// of equal depths. When no entry is readable, the fault of the first entry.
-IconChoice chooseIconImage(std::string_view file);
+// The entry shown at SIDE x SIDE on a 32-bit display: among the readable entries the largest
+// not exceeding SIDE x SIDE, else the smallest larger one; the deepest of equal sizes, the
+// first of equal depths. When no entry is readable, the fault of the first entry. SIDE is
+// 32 on a screen of one device pixel to a logical pixel, 64 at twice that.
+IconChoice chooseIconImage(std::string_view file, int side = kShownIconSide);
 
 }  // namespace platform

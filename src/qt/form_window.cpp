@@ -95,6 +95,13 @@ void syncContent(const forms::Control& control, QWidget* widget) {
   }
 }
 
+// The window manager picks the size it shows: the finer bitmap is there for the larger ones.
+QIcon iconOf(const forms::Picture& picture) {
+  QIcon icon(QPixmap::fromImage(imageOf(picture.bitmap)));
+  if (!picture.finer.argb.empty()) icon.addPixmap(QPixmap::fromImage(imageOf(picture.finer)));
+  return icon;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form)
@@ -199,7 +206,7 @@ void FormWindow::syncWindow() {
   setFixedSize(clientSize(form_));
   client_->setGeometry(QRect(QPoint(0, 0), clientSize(form_)));
   move(form_.leftPixels(), form_.topPixels());
-  if (form_.icon()) setWindowIcon(QIcon(QPixmap::fromImage(imageOf(form_.icon()->bitmap))));
+  if (form_.icon()) setWindowIcon(iconOf(*form_.icon()));
   if (form_.mousePointer() == forms::kHourglass) {
     setCursor(Qt::WaitCursor);
   } else {

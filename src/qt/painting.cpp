@@ -1,7 +1,11 @@
 #include "qt/painting.h"
 
+#include <QFontDatabase>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace qt {
 
@@ -24,8 +28,32 @@ void installFontSubstitutes() {
   QFont::insertSubstitutions("Terminal", {"DejaVu Sans Mono", "Noto Mono", "Nimbus Mono PS"});
 }
 
+namespace {
+
+// The installed family that draws the font NAME: NAME itself, else its first installed
+// substitute. Qt finds the same one, but only after asking fontconfig for the fallbacks of a
+// family it does not have, which is slow enough to show in the start-up time.
+const QString& installedFamily(const std::string& name) {
+  static std::map<std::string, QString> known;
+  auto found = known.find(name);
+  if (found != known.end()) return found->second;
+  const QString family = QString::fromStdString(name);
+  QString installed = family;
+  if (!QFontDatabase::hasFamily(family)) {
+    for (const QString& substitute : QFont::substitutes(family)) {
+      if (QFontDatabase::hasFamily(substitute)) {
+        installed = substitute;
+        break;
+      }
+    }
+  }
+  return known.emplace(name, installed).first->second;
+}
+
+}  // namespace
+
 QFont fontOf(const forms::Font& font) {
-  QFont result(QString::fromStdString(font.name));
+  QFont result(installedFamily(font.name));
   // Point sizes are laid out for 96 dots per inch.
   result.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
   // The System font of the original desktop is always bold.
@@ -45,17 +73,106 @@ QImage imageOf(const forms::Bitmap& bitmap) {
 
 namespace {
 
+// TARGET in device pixels, its edges on the device pixels nearest to them.
+QRect deviceRect(const QRect& target, qreal scale) {
+  auto device = [scale](int logical) { return static_cast<int>(std::lround(logical * scale)); };
+  const QPoint topLeft(device(target.left()), device(target.top()));
+  return {topLeft, QSize(device(target.left() + target.width()) - topLeft.x(),
+                         device(target.top() + target.height()) - topLeft.y())};
+}
+
+// The part of each of the SOURCE picture pixels in a row that falls into device pixel J of
+// COUNT, in units of 1 / COUNT picture pixel: the weights of one device pixel add up to SOURCE.
+struct Share {
+  int from;
+  long weight;
+};
+
+std::vector<std::vector<Share>> sharesOf(int source, int count) {
+  std::vector<std::vector<Share>> shares(static_cast<std::size_t>(count));
+  for (int j = 0; j < count; ++j) {
+    const long begin = static_cast<long>(j) * source, end = begin + source;
+    auto& pixel = shares[static_cast<std::size_t>(j)];
+    for (long i = begin / count; i * count < end; ++i) {
+      const long overlap = std::min(end, (i + 1) * count) - std::max(begin, i * count);
+      if (overlap > 0) pixel.push_back({static_cast<int>(i), overlap});
+    }
+  }
+  return shares;
+}
+
+// The premultiplied pixels of SHARES, mixed by their weights out of TOTAL.
+template <typename PixelAt>
+QRgb mixed(const std::vector<Share>& shares, long total, PixelAt pixelAt) {
+  long alpha = 0, red = 0, green = 0, blue = 0;
+  for (const Share& share : shares) {
+    const QRgb pixel = pixelAt(share.from);
+    alpha += share.weight * qAlpha(pixel);
+    red += share.weight * qRed(pixel);
+    green += share.weight * qGreen(pixel);
+    blue += share.weight * qBlue(pixel);
+  }
+  auto part = [total](long sum) { return static_cast<int>((sum + total / 2) / total); };
+  return qRgba(part(red), part(green), part(blue), part(alpha));
+}
+
+// SOURCE at SIZE. Each device pixel takes the picture pixels it covers, each by the part of it
+// that it covers: every picture pixel gets the same share of the device pixels, and only a
+// device pixel that a picture pixel's edge crosses is a blend. A whole-number enlargement is
+// therefore a plain repetition of each pixel, which Qt's own scaling does faster.
+QImage pixelArtAt(const QImage& source, const QSize& size) {
+  if (source.size() == size) return source;
+  if (size.width() % source.width() == 0 && size.height() % source.height() == 0) {
+    return source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  }
+  const QImage from = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const auto across = sharesOf(from.width(), size.width());
+  const auto down = sharesOf(from.height(), size.height());
+  QImage wide(size.width(), from.height(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < from.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+    auto* out = reinterpret_cast<QRgb*>(wide.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) {
+      out[x] = mixed(across[static_cast<std::size_t>(x)], from.width(),
+                     [in](int i) { return in[i]; });
+    }
+  }
+  QImage result(size, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < size.height(); ++y) {
+    auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) {
+      out[x] = mixed(down[static_cast<std::size_t>(y)], from.height(), [&wide, x](int i) {
+        return reinterpret_cast<const QRgb*>(wide.constScanLine(i))[x];
+      });
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+void drawPicture(QPainter& painter, const QRect& target, const forms::Picture& picture) {
+  const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  const QRect device = deviceRect(target, scale);
+  const bool finer = scale > 1 && !picture.finer.argb.empty();
+  const forms::Bitmap& bitmap = finer ? picture.finer : picture.bitmap;
+  if (bitmap.argb.empty() || device.isEmpty()) return;
+  painter.save();
+  // In device pixels from here, so that each pixel drawn lands on a whole device pixel.
+  painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale), true);
+  painter.drawImage(device.topLeft(), pixelArtAt(imageOf(bitmap), device.size()));
+  painter.restore();
+}
+
+namespace {
+
 void paintImage(QPainter& painter, const forms::Control& control) {
   QRect box = pixelRect(control);
-  if (control.picture()) {
-    QImage image = imageOf(control.picture()->bitmap);
+  if (const forms::PicturePtr& picture = control.picture()) {
+    const QSize own(picture->bitmap.width, picture->bitmap.height);
     painter.save();
     painter.setClipRect(box);
-    if (control.stretch()) {
-      painter.drawImage(box, image);
-    } else {
-      painter.drawImage(box.topLeft(), image);
-    }
+    drawPicture(painter, control.stretch() ? box : QRect(box.topLeft(), own), *picture);
     painter.restore();
   }
   if (control.borderStyle() == 1) {

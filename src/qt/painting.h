@@ -24,6 +24,12 @@ void installFontSubstitutes();
 
 QImage imageOf(const forms::Bitmap& bitmap);
 
+// Draws the picture stretched to TARGET (logical pixels), from its finer bitmap on a screen with
+// more device pixels when it has one. Pixels stay even at any scale: each takes the same share
+// of the device pixels, repeated at whole-number scales, blended with its neighbour only where
+// its edge falls inside a device pixel.
+void drawPicture(QPainter& painter, const QRect& target, const forms::Picture& picture);
+
 // Draws a graphical control (image, label, shape, line) on its container's surface.
 void paintGraphical(QPainter& painter, const forms::Control& control);
 

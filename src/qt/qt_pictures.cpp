@@ -2,9 +2,12 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <variant>
@@ -74,15 +77,42 @@ forms::Bitmap decodePngEntry(const platform::IconImage& entry, const std::string
   return toBitmap(image);
 }
 
-forms::Bitmap decodeIcon(std::string_view bytes, const std::string& source) {
+forms::Bitmap decodeEntry(const platform::IconImage& entry, const std::string& source) {
+  return entry.kind == platform::IconImageKind::Png ? decodePngEntry(entry, source)
+                                                    : platform::decodeIconDib(entry);
+}
+
+// The side in device pixels of an icon shown at the standard size on the finest screen.
+int deviceIconSide() {
+  const double scale = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+  return std::max(platform::kShownIconSide,
+                  static_cast<int>(std::lround(platform::kShownIconSide * scale)));
+}
+
+// The entry chosen for the device size when it is larger than the standard size, decoded at
+// its own size; an empty bitmap when there is none or it cannot be decoded, so the standard
+// entry is drawn instead.
+forms::Bitmap finerIcon(std::string_view bytes, const std::string& source) {
+  const int side = deviceIconSide();
+  if (side == platform::kShownIconSide) return {};
+  const auto entry = std::get<platform::IconImage>(platform::chooseIconImage(bytes, side));
+  if (entry.width <= platform::kShownIconSide && entry.height <= platform::kShownIconSide) {
+    return {};
+  }
+  try {
+    return decodeEntry(entry, source);
+  } catch (const forms::Error&) {
+    return {};
+  }
+}
+
+forms::Picture decodeIcon(std::string_view bytes, const std::string& source) {
   const platform::IconChoice choice = platform::chooseIconImage(bytes);
   if (const auto* error = std::get_if<platform::IconError>(&choice)) {
     fail(source, platform::describe(*error));
   }
   const auto& entry = std::get<platform::IconImage>(choice);
-  return atShownIconSize(entry.kind == platform::IconImageKind::Png
-                             ? decodePngEntry(entry, source)
-                             : platform::decodeIconDib(entry));
+  return {atShownIconSize(decodeEntry(entry, source)), source, finerIcon(bytes, source)};
 }
 
 bool withinSizeLimit(const QSize& size) {
@@ -111,9 +141,9 @@ QtPictures::QtPictures() { QImageReader::setAllocationLimit(kAllocationLimitMb);
 forms::PicturePtr QtPictures::load(const std::string& path) { return decode(readFile(path), path); }
 
 forms::PicturePtr QtPictures::decode(std::string_view bytes, const std::string& source) {
-  forms::Bitmap bitmap =
-      platform::hasIconHeader(bytes) ? decodeIcon(bytes, source) : decodePicture(bytes, source);
-  return std::make_shared<const forms::Picture>(forms::Picture{std::move(bitmap), source});
+  return std::make_shared<const forms::Picture>(
+      platform::hasIconHeader(bytes) ? decodeIcon(bytes, source)
+                                     : forms::Picture{decodePicture(bytes, source), source, {}});
 }
 
 }  // namespace qt

@@ -15,15 +15,26 @@ QtView::~QtView() { runtime_.attach(nullptr); }
 
 FormWindow* QtView::find(const forms::Form& form) const {
   auto it = windows_.find(&form);
-  return it == windows_.end() ? nullptr : it->second.get();
+  return it == windows_.end() ? nullptr : it->second.window.get();
 }
 
-void QtView::created(forms::Form& form) {
-  windows_[&form] = std::make_unique<FormWindow>(form);
+FormWindow* QtView::realize(const forms::Form& form) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return nullptr;
+  Entry& entry = it->second;
+  // The new window takes the form's whole present state, its visibility included.
+  if (!entry.window) entry.window = std::make_unique<FormWindow>(*entry.form);
+  return entry.window.get();
 }
+
+void QtView::created(forms::Form& form) { windows_[&form] = Entry{&form, nullptr}; }
 
 void QtView::changed(forms::Form& form) {
-  if (FormWindow* window = find(form)) window->syncWindow();
+  if (FormWindow* window = find(form)) {
+    window->syncWindow();
+  } else if (form.visible()) {
+    realize(form);
+  }
 }
 
 void QtView::changed(forms::Control& control) {
@@ -40,9 +51,10 @@ void QtView::destroyed(forms::Form& form) {
   auto it = windows_.find(&form);
   if (it == windows_.end()) return;
   // The window may be in the middle of delivering the event that closed it.
-  FormWindow* window = it->second.release();
+  FormWindow* window = it->second.window.release();
   windows_.erase(it);
   if (auto loop = modalLoops_.find(&form); loop != modalLoops_.end()) loop->second->quit();
+  if (!window) return;
   window->detach();
   window->deleteLater();
 }
@@ -59,7 +71,7 @@ void QtView::activate(forms::Form& form) {
 }
 
 void QtView::runModal(forms::Form& form) {
-  FormWindow* window = find(form);
+  FormWindow* window = realize(form);
   if (!window) return;
   QEventLoop loop;
   modalLoops_[&form] = &loop;
@@ -70,15 +82,15 @@ void QtView::runModal(forms::Form& form) {
 
 void QtView::quit() { QCoreApplication::exit(0); }
 
-QWidget* QtView::windowOf(const forms::Form& form) const { return find(form); }
+QWidget* QtView::windowOf(const forms::Form& form) { return realize(form); }
 
-QWidget* QtView::clientOf(const forms::Form& form) const {
-  FormWindow* window = find(form);
+QWidget* QtView::clientOf(const forms::Form& form) {
+  FormWindow* window = realize(form);
   return window ? window->client() : nullptr;
 }
 
-QWidget* QtView::widgetOf(const forms::Control& control) const {
-  FormWindow* window = find(control.form());
+QWidget* QtView::widgetOf(const forms::Control& control) {
+  FormWindow* window = realize(control.form());
   return window ? window->widgetOf(control) : nullptr;
 }
 

@@ -35,7 +35,10 @@ Surface::Surface(forms::Form& form, forms::Control* owner, QWidget* parent)
 void Surface::paintBackground(QPainter& painter) {
   forms::Colour back = owner_ ? owner_->backColor() : form_.backColor();
   painter.fillRect(rect(), colourOf(back));
-  if (owner_ && owner_->picture()) painter.drawImage(QPoint(0, 0), imageOf(owner_->picture()->bitmap));
+  if (owner_ && owner_->picture()) {
+    const forms::Bitmap& bitmap = owner_->picture()->bitmap;
+    drawPicture(painter, QRect(0, 0, bitmap.width, bitmap.height), *owner_->picture());
+  }
   if (owner_ && owner_->kind() == forms::ControlKind::Frame) {
     QFont font = fontOf(owner_->font());
     int top = QFontMetrics(font).height() / 2;

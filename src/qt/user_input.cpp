@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QStyle>
 #include <QStyleHints>
 #include <QWidget>
@@ -204,7 +205,11 @@ void UserInput::drag(const forms::Form& form, int left, int top) {
 
 bool UserInput::snap(const forms::Form& form, const std::string& file) {
   QWidget* client = view_.clientOf(form);
-  return client && client->grab().save(QString::fromStdString(file), "PNG");
+  if (!client) return false;
+  // The snapshot has the client area's size in logical pixels, as on a screen of scale 1.
+  const QImage drawn = client->grab().toImage();
+  return drawn.scaled(client->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+      .save(QString::fromStdString(file), "PNG");
 }
 
 }  // namespace qt

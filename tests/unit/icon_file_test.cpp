@@ -51,6 +51,32 @@ TEST(IconFileChoice, PicksTheEntryShownAt32) {
   }
 }
 
+struct DeviceSizeCase {
+  const char* name;
+  int side;
+  std::vector<Entry> entries;
+  int chosen;
+};
+
+// On a screen of 2 or 1.5 device pixels to a logical pixel the rule is the same at 64 or 48.
+TEST(IconFileChoice, PicksTheEntryShownAtADeviceSize) {
+  const std::vector<DeviceSizeCase> cases = {
+      {"the 64 among 16 to 128", 64,
+       {dibEntry(16, 16, 4), dibEntry(32, 32, 8), dibEntry(64, 64, 8), dibEntry(128, 128, 32)},
+       2},
+      {"the deepest 64", 64, {dibEntry(64, 64, 4), pngEntry(64, 64), dibEntry(64, 64, 8)}, 1},
+      {"a 48 when there is no 64", 64, {dibEntry(32, 32, 32), dibEntry(48, 48, 4)}, 1},
+      {"the 32 when nothing larger fits", 64, {pngEntry(256, 256), dibEntry(32, 32, 4)}, 1},
+      {"the smallest larger when none fits", 64, {pngEntry(256, 256), pngEntry(128, 128)}, 1},
+      {"the 48 at one and a half", 48,
+       {dibEntry(32, 32, 32), dibEntry(48, 48, 8), dibEntry(64, 64, 32)}, 1},
+  };
+  for (const DeviceSizeCase& c : cases) {
+    const std::string file = iconFile(c.entries);
+    EXPECT_EQ(chosenIndex(file, platform::chooseIconImage(file, c.side)), c.chosen) << c.name;
+  }
+}
+
 TEST(IconFileChoice, ReadsSizeAndDepthFromTheImage) {
   const IconImage png =
       std::get<IconImage>(platform::chooseIconImage(iconFile({pngEntry(20, 18)})));
