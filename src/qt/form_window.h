@@ -40,6 +40,9 @@ class FormWindow final : public QWidget {
   void createWidgets();
   QWidget* createWidget(forms::Control& control, QWidget* parent);
   void setTabOrder();
+  // The form's position, or a place on the nearest screen when it would be shown wholly
+  // outside every screen.
+  QPoint shownPosition();
 
   forms::Form& form_;
   Surface* client_;

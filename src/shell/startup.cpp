@@ -54,12 +54,12 @@ void LoadSettings(Program& program, bool commandLineFile, Centred centred) {
   program.FontName = ReadTextKey(program, "FontName", "1");
   if (isFontStyle(program.FontName)) ApplyFontStyle(program, program.FontName);
   if (!commandLineFile) OpenStartFolder(program);
-  program.MainLeft = ReadIntKey(program, "MainLeft", centred.left);
-  program.MainTop = ReadIntKey(program, "MainTop", centred.top);
-  program.ZmLeft = ReadIntKey(program, "ZmLeft", centred.left);
-  program.ZmTop = ReadIntKey(program, "ZmTop", centred.top);
-  program.SetLeft = ReadIntKey(program, "SetLeft", centred.left);
-  program.SetTop = ReadIntKey(program, "SetTop", centred.top);
+  program.MainLeft = ReadPositionKey(program, "MainLeft", centred.left);
+  program.MainTop = ReadPositionKey(program, "MainTop", centred.top);
+  program.ZmLeft = ReadPositionKey(program, "ZmLeft", centred.left);
+  program.ZmTop = ReadPositionKey(program, "ZmTop", centred.top);
+  program.SetLeft = ReadPositionKey(program, "SetLeft", centred.left);
+  program.SetTop = ReadPositionKey(program, "SetTop", centred.top);
   main.setLeft(*program.MainLeft);
   main.setTop(*program.MainTop);
   main.show();
