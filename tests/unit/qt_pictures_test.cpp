@@ -197,6 +197,7 @@ TEST(QtPicturesDecode, RefusesWhatIsNoPicture) {
 
 TEST(QtPicturesLoad, RefusesMissingFoldersFifosAndOversizedFiles) {
   const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "qt_pictures";
+  std::filesystem::remove_all(folder);  // what a run killed half-way left
   std::filesystem::create_directories(folder);
   const std::filesystem::path oversized = folder / "oversized.ico";
   std::ofstream(oversized, std::ios::binary) << iconFile({dibEntry(32, 32, 8)});
