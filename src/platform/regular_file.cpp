@@ -35,10 +35,15 @@ FileBytes readRegularFile(const std::string& path, std::size_t limit) {
   }
   struct stat info {};
   const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  // The size only sizes the buffer: files under /proc report 0 and still have bytes.
-  if (regular && static_cast<std::size_t>(info.st_size) <= limit) {
-    file.bytes.reserve(static_cast<std::size_t>(info.st_size));
+  const auto size = static_cast<std::size_t>(info.st_size);
+  // A size above the limit is final; one below it is only a hint: files under /proc report 0
+  // and still have bytes, and a growing file may pass the limit while it is read.
+  if (regular && size > limit) {
+    ::close(fd);
+    file.state = FileBytes::State::tooLarge;
+    return file;
   }
+  if (regular) file.bytes.reserve(size);
   const bool ok = regular && readAll(fd, limit, file.bytes);
   ::close(fd);
   if (!ok) {
