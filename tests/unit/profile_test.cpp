@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -371,6 +372,37 @@ TEST_F(ProfileTest, TemporaryOfAKilledSaveIsReusedNotAddedTo) {
   ASSERT_NE(profile().writeStrings("Varnelo", thirteenKeys("b"), kFile), 0);
   EXPECT_EQ(namesInFolder(), before);
   EXPECT_EQ(read("Varnelo", "Editor"), "bEditor");
+}
+
+// Two programs saving at once take turns on the one temporary: every save either lands whole
+// or is overwritten whole by the other's, and no temporary is left.
+TEST_F(ProfileTest, TwoProgramsSavingAtOnceLeaveOneWholeSave) {
+  constexpr int kRounds = 200;
+  put("[Varnelo]\nUser=Taro\n");
+  pid_t children[2];
+  for (int child = 0; child < 2; ++child) {
+    children[child] = ::fork();
+    ASSERT_GE(children[child], 0);
+    if (children[child] == 0) {
+      int failures = 0;
+      for (int round = 0; round < kRounds; ++round) {
+        const auto entries = thirteenKeys(std::to_string(child) + "-" + std::to_string(round) + "-");
+        if (profile().writeStrings("Varnelo", entries, kFile) == 0) ++failures;
+      }
+      ::_exit(failures == 0 ? 0 : 1);
+    }
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+  }
+  const std::string date = read("Varnelo", "Date");
+  const std::string save = date.substr(0, date.size() - std::string("Date").size());
+  std::string expected = "[Varnelo]\nUser=Taro\n";
+  for (const auto& entry : thirteenKeys(save)) expected += entry.key + "=" + entry.value + "\n";
+  EXPECT_EQ(contents(), expected);
+  EXPECT_EQ(namesInFolder(), std::vector<std::string>{kFile});
 }
 
 TEST_F(ProfileTest, LinkedFileStaysALinkAndItsTargetIsWritten) {
