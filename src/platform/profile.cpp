@@ -10,6 +10,7 @@
 #include "platform/profile_file.h"
 #include "platform/profile_scan.h"
 #include "platform/profile_value.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // The key's value, or nothing when the file, the section or the key is missing.
 std::optional<std::string> lookUp(const std::string& path, const std::string& section,
                                   const std::string& key) {
-  const ini::FileContents contents = ini::readFileContents(path);
+  const FileBytes contents = readRegularFile(path);
   const ini::Location at = ini::locate(contents.bytes, section, key);
   if (!at.keyFound) return std::nullopt;
   return std::string(at.value);
@@ -50,15 +51,31 @@ int Profile::getInt(const std::string& section, const std::string& key, int fall
 
 int Profile::writeString(const std::string& section, const std::string& key,
                          const std::string& value, const std::string& file) const {
-  // A line end in a value (a folder name may hold one) would add lines of its own to the file.
-  if (value.find_first_of("\r\n") != std::string::npos) return 0;
-  const std::string path = pathOf(file);
-  const ini::FileContents old = ini::readFileContents(path);
+  const ProfileEntry entry{key, value};
+  return writeStrings(section, std::span(&entry, 1), file);
+}
+
+int Profile::writeStrings(const std::string& section, std::span<const ProfileEntry> entries,
+                          const std::string& file) const {
+  const std::string path = ini::replacedFile(pathOf(file));
+  const FileBytes old = readRegularFile(path);
   // A file that exists but cannot be read would lose its lines if rewritten.
-  if (old.state == ini::FileContents::State::unreadable) return 0;
-  const std::optional<mode_t> mode =
-      old.state == ini::FileContents::State::read ? std::optional(old.mode) : std::nullopt;
-  return ini::replaceFile(path, ini::withValue(old.bytes, section, key, value), mode) ? 1 : 0;
+  if (old.state != FileBytes::State::missing && old.state != FileBytes::State::read) return 0;
+  const bool exists = old.state == FileBytes::State::read;
+  if (exists && !ini::writable(path)) return 0;
+  std::string text = old.bytes;
+  std::size_t written = 0;
+  for (const ProfileEntry& entry : entries) {
+    // A line end in a value (a folder name may hold one) would add lines of its own to the file.
+    if (entry.value.find_first_of("\r\n") != std::string::npos) continue;
+    text = ini::withValue(text, section, entry.key, entry.value);
+    ++written;
+  }
+  if (written > 0 &&
+      !ini::replaceFile(path, text, exists ? std::optional(old.mode) : std::nullopt)) {
+    return 0;
+  }
+  return written == entries.size() ? 1 : 0;
 }
 
 std::string Profile::pathOf(const std::string& file) const {
@@ -67,8 +84,9 @@ std::string Profile::pathOf(const std::string& file) const {
 }
 
 std::string settingsFolder() {
+  // A relative path is no base folder under the XDG rules: it would move with the current folder.
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  if (configHome && *configHome) return configHome;
+  if (configHome && configHome[0] == '/') return configHome;
   return homeFolder() + "/.config";
 }
 

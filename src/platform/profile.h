@@ -1,9 +1,15 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 
 namespace platform {
+
+struct ProfileEntry {
+  std::string key;
+  std::string value;
+};
 
 // The private profile (INI file) functions, with the behaviour of the Windows ones. A file
 // named without a folder lives in the settings folder given at construction.
@@ -21,10 +27,16 @@ class Profile {
   int getInt(const std::string& section, const std::string& key, int fallback,
              const std::string& file) const;
   // Writes the value, creating the file, its folder, the section and the key when missing,
-  // replacing the file atomically and keeping every other line as it was. Nonzero on success;
-  // 0 when the write failed, and then the old file is untouched.
+  // replacing the file atomically and keeping every other line as it was. A file reached
+  // through symbolic links is replaced where they lead; a file this user may not write is not
+  // written. Nonzero on success; 0 when the write failed, and then the old file is untouched.
   int writeString(const std::string& section, const std::string& key, const std::string& value,
                   const std::string& file) const;
+  // The file that writing ENTRIES one after the other would leave, put in place at once: the
+  // old file or the new one, never a mix. An entry whose write would fail (a line end in its
+  // value) is left out as that write would be; nonzero when every entry was written.
+  int writeStrings(const std::string& section, std::span<const ProfileEntry> entries,
+                   const std::string& file) const;
 
   // Where a file named without a folder lives.
   std::string pathOf(const std::string& file) const;
@@ -33,7 +45,7 @@ class Profile {
   std::string folder_;
 };
 
-// $XDG_CONFIG_HOME when set and not empty, else ~/.config.
+// $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
 std::string settingsFolder();
 
 }  // namespace platform

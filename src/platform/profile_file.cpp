@@ -1,28 +1,41 @@
 #include "platform/profile_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 
 namespace platform::ini {
 namespace {
 
-bool readAll(int fd, std::string& out) {
-  char chunk[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got == 0) return true;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    out.append(chunk, static_cast<std::size_t>(got));
+namespace fs = std::filesystem;
+
+// Links followed before giving up, as the system's own limit for a path.
+constexpr int kMaxLinks = 40;
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
   }
-}
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  // Closes now, for the error that close can report.
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -37,61 +50,62 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 std::string folderOf(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const std::string folder = fs::path(path).parent_path().string();
   return folder.empty() ? "." : folder;
 }
 
 bool makeFolders(const std::string& folder) {
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  return std::filesystem::is_directory(folder, error);
+  fs::create_directories(folder, error);
+  return fs::is_directory(folder, error);
 }
 
-// Makes the rename itself durable. The new file is in place by now whatever this returns, and
-// some file systems refuse fsync on a folder, so its result does not decide success.
-void syncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// Writes BYTES into the temporary NAME of the folder DIR and renames it over FILE.
+bool renameOver(const Fd& dir, const std::string& temporary, const std::string& file,
+                std::string_view bytes, std::optional<mode_t> keepMode) {
+  ::unlinkat(dir.get(), temporary.c_str(), 0);  // left by a save that was killed
+  Fd out(::openat(dir.get(), temporary.c_str(),
+                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (!out) return false;
+  bool ok = (!keepMode || ::fchmod(out.get(), *keepMode) == 0) && writeAll(out.get(), bytes) &&
+            ::fsync(out.get()) == 0;
+  ok = out.close() && ok;
+  ok = ok && ::renameat(dir.get(), temporary.c_str(), dir.get(), file.c_str()) == 0;
+  if (!ok) ::unlinkat(dir.get(), temporary.c_str(), 0);
+  return ok;
 }
 
 }  // namespace
 
-FileContents readFileContents(const std::string& path) {
-  FileContents contents;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    contents.state =
-        errno == ENOENT ? FileContents::State::missing : FileContents::State::unreadable;
-    return contents;
+std::string replacedFile(const std::string& path) {
+  fs::path file = path;
+  for (int hops = 0; hops < kMaxLinks; ++hops) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file, error))) break;
+    const fs::path target = fs::read_symlink(file, error);
+    if (error) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
   }
-  struct stat info {};
-  // The size only sizes the buffer: files under /proc report 0 and still have bytes.
-  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (regular) contents.bytes.reserve(static_cast<std::size_t>(info.st_size));
-  const bool ok = regular && readAll(fd, contents.bytes);
-  ::close(fd);
-  contents.state = ok ? FileContents::State::read : FileContents::State::unreadable;
-  contents.mode = info.st_mode & 07777;
-  if (!ok) contents.bytes.clear();
-  return contents;
+  return file.string();
+}
+
+bool writable(const std::string& path) {
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 bool replaceFile(const std::string& path, std::string_view bytes, std::optional<mode_t> keepMode) {
   const std::string folder = folderOf(path);
   if (!makeFolders(folder)) return false;
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = (!keepMode || ::fchmod(fd, *keepMode) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  syncFolder(folder);
+  const Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir) return false;
+  // Two programs saving at once take turns on the one temporary name. A file system without
+  // locks goes on unlocked.
+  ::flock(dir.get(), LOCK_EX);
+  const std::string file = fs::path(path).filename().string();
+  if (!renameOver(dir, "." + file + ".saving", file, bytes, keepMode)) return false;
+  // Makes the rename itself durable. The new file is in place by now, and some file systems
+  // refuse fsync on a folder, so its result does not decide success.
+  ::fsync(dir.get());
   return true;
 }
 

@@ -28,7 +28,9 @@ class Lines {
     if (nextLf_ < pos_) nextLf_ = find('\n');
     if (nextCr_ < pos_) nextCr_ = find('\r');
     const std::size_t end = std::min(nextLf_, nextCr_);
-    const bool crlf = end == nextCr_ && end + 1 == nextLf_;
+    // A CR is the end of a CRLF only when an LF really follows it: at the end of the text
+    // nextLf_ is the text's size too, and a last lone CR would swallow a byte past the end.
+    const bool crlf = end == nextCr_ && end + 1 == nextLf_ && nextLf_ < text_.size();
     const std::size_t next = end == text_.size() ? end : end + (crlf ? 2 : 1);
     line = {pos_, end, next};
     pos_ = next;
@@ -67,10 +69,11 @@ bool sameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+// A pair of double or of single quotes around the value is dropped.
 std::string_view unquoted(std::string_view value) {
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-    return value.substr(1, value.size() - 2);
-  return value;
+  const bool quoted = value.size() >= 2 && value.front() == value.back() &&
+                      (value.front() == '"' || value.front() == '\'');
+  return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
 // What one line is. A '[' that never closes makes no header; such a line may still be a key.
@@ -128,8 +131,8 @@ Location locate(std::string_view text, std::string_view section, std::string_vie
 
 std::string_view lineEndStyle(std::string_view text) {
   Line first;
-  const bool crlf = Lines(text, bodyStart(text)).next(first) && first.next - first.end == 2;
-  return crlf ? "\r\n" : "\n";
+  if (!Lines(text, bodyStart(text)).next(first) || first.next == first.end) return "\n";
+  return text.substr(first.end, first.next - first.end);
 }
 
 }  // namespace platform::ini

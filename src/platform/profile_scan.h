@@ -22,7 +22,7 @@ struct Location {
 // Finds the first key of that name in the first section of that name, in one pass.
 Location locate(std::string_view text, std::string_view section, std::string_view key);
 
-// "\r\n" when the file's first line ends so, else "\n".
+// How the file's first line ends (LF, CRLF or a lone CR); "\n" when it has no line end.
 std::string_view lineEndStyle(std::string_view text);
 
 }  // namespace platform::ini

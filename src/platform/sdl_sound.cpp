@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/regular_file.h"
+
 namespace platform {
 namespace {
 
@@ -19,6 +21,8 @@ constexpr double kBeepSeconds = 0.15;
 constexpr double kBeepHertz = 880.0;
 constexpr double kBeepLevel = 0.3;
 constexpr double kBeepFadeSeconds = 0.005;
+// Far more than any short sound; a larger file plays the default sound.
+constexpr std::size_t kMaxWaveBytes = 64 * 1024 * 1024;
 
 // Converts SAMPLES from the format FROM to the device's format TO; nullopt when SDL cannot.
 std::optional<Samples> convert(const SDL_AudioSpec& from, const Uint8* samples, Uint32 length,
@@ -39,7 +43,9 @@ std::optional<Samples> convert(const SDL_AudioSpec& from, const Uint8* samples, 
 
 // The wave file at PATH in the device's format; nullopt when it is missing or not a wave file.
 std::optional<Samples> loadWave(const std::string& path, const SDL_AudioSpec& device) {
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  const FileBytes bytes = readRegularFile(path, kMaxWaveBytes);
+  if (bytes.state != FileBytes::State::read) return std::nullopt;
+  SDL_RWops* file = SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size()));
   if (file == nullptr) return std::nullopt;
   SDL_AudioSpec format;
   Uint8* samples = nullptr;

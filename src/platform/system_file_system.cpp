@@ -5,23 +5,17 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/drives.h"
 #include "platform/filesystem.h"
 #include "platform/folder_listing.h"
+#include "platform/regular_file.h"
 #include "platform/directory.h"
 
 namespace platform {
 namespace {
 
-std::string readMountTable() {
-  std::ifstream file("/proc/self/mounts");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+std::string readMountTable() { return readRegularFile("/proc/self/mounts").bytes; }
 
 // Case-insensitive order; names equal but for case keep a fixed order by their bytes.
 bool folderNameBefore(const std::string& a, const std::string& b) {

@@ -13,6 +13,7 @@
 #include "platform/filesystem.h"
 #include "qt/folder_list_widget.h"
 #include "qt/painting.h"
+#include "qt/screen_placement.h"
 #include "qt/surface.h"
 
 namespace qt {
@@ -205,7 +206,7 @@ void FormWindow::syncWindow() {
   setWindowTitle(QString::fromStdString(form_.caption()));
   setFixedSize(clientSize(form_));
   client_->setGeometry(QRect(QPoint(0, 0), clientSize(form_)));
-  move(form_.leftPixels(), form_.topPixels());
+  move(shownPosition());
   if (form_.icon()) setWindowIcon(iconOf(*form_.icon()));
   if (form_.mousePointer() == forms::kHourglass) {
     setCursor(Qt::WaitCursor);
@@ -219,6 +220,15 @@ void FormWindow::syncWindow() {
     else if (!minimized && (isMinimized() || !isVisible())) showNormal();
   }
   syncing_ = false;
+}
+
+QPoint FormWindow::shownPosition() {
+  const QPoint wanted(form_.leftPixels(), form_.topPixels());
+  if (!form_.visible()) return wanted;
+  const QPoint placed = placedOnScreens(QRect(wanted, frameGeometry().size()), screenRects());
+  // The window is where the window system put it: its Left and Top say so from now on.
+  if (placed != wanted) form_.userMoved(placed.x(), placed.y());
+  return placed;
 }
 
 void FormWindow::syncControl(forms::Control& control) {

@@ -41,6 +41,9 @@ class FormWindow final : public QWidget {
   QWidget* createWidget(forms::Control& control, QWidget* parent);
   void setTabOrder();
   void pressCancelButton();
+  // The form's position, or a place on the nearest screen when it would be shown wholly
+  // outside every screen.
+  QPoint shownPosition();
 
   forms::Form& form_;
   Surface* client_;

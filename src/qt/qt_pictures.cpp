@@ -8,19 +8,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <variant>
 
 #include "forms/error.h"
 #include "platform/icon_dib.h"
 #include "platform/icon_file.h"
+#include "platform/regular_file.h"
 
 namespace qt {
 
 namespace {
 
-constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 constexpr int kMaxPictureSide = 4096;
 // Enough for one picture of the largest size at four bytes a pixel.
 constexpr int kAllocationLimitMb = kMaxPictureSide * kMaxPictureSide * 4 / (1024 * 1024);
@@ -30,20 +29,18 @@ constexpr int kAllocationLimitMb = kMaxPictureSide * kMaxPictureSide * 4 / (1024
 }
 
 std::string readFile(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > kMaxFileBytes) fail(path, "the file is too large for a picture");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) fail(path, "the file cannot be opened");
-  std::string bytes;
-  std::array<char, 64 * 1024> chunk{};
-  // The size was only a hint: a special file or a growing one must not fill the memory.
-  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxFileBytes) fail(path, "the file is too large for a picture");
+  platform::FileBytes file = platform::readRegularFile(path, kMaxFileBytes);
+  switch (file.state) {
+    case platform::FileBytes::State::read:
+      return std::move(file.bytes);
+    case platform::FileBytes::State::tooLarge:
+      fail(path, "the file is too large for a picture");
+    case platform::FileBytes::State::missing:
+      fail(path, "the file cannot be opened");
+    case platform::FileBytes::State::unreadable:
+      break;
   }
-  if (in.bad()) fail(path, "the file cannot be read");
-  return bytes;
+  fail(path, "the file cannot be read");
 }
 
 QByteArray borrowed(std::string_view bytes) {

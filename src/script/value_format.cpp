@@ -16,7 +16,7 @@ std::string formatPicture(const forms::PicturePtr& picture) {
   return picture ? picture->source : "(none)";
 }
 
-std::string formatPosition(const std::optional<std::int16_t>& position) {
+std::string formatPosition(const std::optional<std::int32_t>& position) {
   return position ? std::to_string(*position) : "(unset)";
 }
 

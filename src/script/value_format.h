@@ -16,7 +16,7 @@ std::string formatColour(forms::Colour colour);
 // "(none)", or where the picture came from.
 std::string formatPicture(const forms::PicturePtr& picture);
 // "(unset)" for a position that was never set.
-std::string formatPosition(const std::optional<std::int16_t>& position);
+std::string formatPosition(const std::optional<std::int32_t>& position);
 // TEXT in double quotes, with \" for a quote and \\ for a backslash.
 std::string quoted(std::string_view text);
 

@@ -14,10 +14,11 @@ inline constexpr const char* kSection = "Varnelo";
 std::string ReadTextKey(Program& program, const std::string& key, const std::string& fallback);
 // An integer key, kept in 16 bits.
 std::int16_t ReadIntKey(Program& program, const std::string& key, int fallback);
-// Nonzero when written.
-int WriteKey(Program& program, const std::string& key, const std::string& value);
+// A window position, kept in 32 bits: desktops are wider than 32767 twips.
+std::int32_t ReadPositionKey(Program& program, const std::string& key, int fallback);
 
-// The settings window's "Save" with "Load INI File (StartUp)" ticked: thirteen keys.
+// The settings window's "Save" with "Load INI File (StartUp)" ticked: thirteen keys, in one
+// replacement of the file.
 void FullSave(Program& program);
 // The same "Save" with the box cleared: only Save=No.
 void ShortSave(Program& program);

@@ -88,8 +88,8 @@ void LoadSettingsWindow(Program& program, forms::Form& settings) {
 }
 
 void RememberPosition(Program& program, forms::Form& settings) {
-  program.SetLeft = static_cast<std::int16_t>(settings.left());
-  program.SetTop = static_cast<std::int16_t>(settings.top());
+  program.SetLeft = settings.left();
+  program.SetTop = settings.top();
 }
 
 void CancelClick(Program& program, forms::Form& settings) {
@@ -103,11 +103,11 @@ void SaveWithLoading(Program& program, forms::Form& settings) {
   program.SaveFlag = 1;
   forms::Form& zoom = program.ZmForm();
   if (zoom.windowState() != forms::kMinimized) {
-    program.ZmLeft = static_cast<std::int16_t>(zoom.left());
-    program.ZmTop = static_cast<std::int16_t>(zoom.top());
+    program.ZmLeft = zoom.left();
+    program.ZmTop = zoom.top();
   }
-  program.MainLeft = static_cast<std::int16_t>(program.ZodiViva().left());
-  program.MainTop = static_cast<std::int16_t>(program.ZodiViva().top());
+  program.MainLeft = program.ZodiViva().left();
+  program.MainTop = program.ZodiViva().top();
   RememberPosition(program, settings);
   program.Editor = settings.control("Text1").text();
   FullSave(program);

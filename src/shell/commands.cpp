@@ -51,11 +51,11 @@ void cmdReset(Program& program) {
   UpdateCmdImgs(program);
   forms::Form* zoom = program.forms.existing("ZmForm");
   if (zoom && zoom->windowState() != forms::kMinimized) {
-    program.ZmLeft = static_cast<std::int16_t>(zoom->left());
-    program.ZmTop = static_cast<std::int16_t>(zoom->top());
+    program.ZmLeft = zoom->left();
+    program.ZmTop = zoom->top();
   }
-  program.MainLeft = static_cast<std::int16_t>(program.ZodiViva().left());
-  program.MainTop = static_cast<std::int16_t>(program.ZodiViva().top());
+  program.MainLeft = program.ZodiViva().left();
+  program.MainTop = program.ZodiViva().top();
   program.forms.close("ZmForm");
 }
 

@@ -38,14 +38,15 @@ struct Program {
   std::string ProgramFolder;
   std::string IniFileName;
 
-  // Settings values; an unset position counts as 0 when a window is placed by it.
+  // Settings values; an unset position counts as 0 when a window is placed by it. Positions
+  // are 32-bit: a desktop of two wide screens is more than 32767 twips across.
   std::int16_t SaveFlag = 0;
   std::string Sound;
   std::string User;
   std::string Editor;
   std::int16_t ZmStyle = 0;
   std::string FontName;
-  std::optional<std::int16_t> MainLeft, MainTop, ZmLeft, ZmTop, SetLeft, SetTop;
+  std::optional<std::int32_t> MainLeft, MainTop, ZmLeft, ZmTop, SetLeft, SetTop;
   std::string PreviousFontName;
 
   // Browser state: IconFiles(0) exists and is never used.

@@ -67,12 +67,12 @@ void LoadSettings(Program& program, bool readStartDir, Centred centred) {
   if (readStartDir) {
     OpenStartFolder(program, ReadTextKey(program, "StartDir", PlainProgramFolder(program)));
   }
-  program.MainLeft = ReadIntKey(program, "MainLeft", centred.left);
-  program.MainTop = ReadIntKey(program, "MainTop", centred.top);
-  program.ZmLeft = ReadIntKey(program, "ZmLeft", centred.left);
-  program.ZmTop = ReadIntKey(program, "ZmTop", centred.top);
-  program.SetLeft = ReadIntKey(program, "SetLeft", centred.left);
-  program.SetTop = ReadIntKey(program, "SetTop", centred.top);
+  program.MainLeft = ReadPositionKey(program, "MainLeft", centred.left);
+  program.MainTop = ReadPositionKey(program, "MainTop", centred.top);
+  program.ZmLeft = ReadPositionKey(program, "ZmLeft", centred.left);
+  program.ZmTop = ReadPositionKey(program, "ZmTop", centred.top);
+  program.SetLeft = ReadPositionKey(program, "SetLeft", centred.left);
+  program.SetTop = ReadPositionKey(program, "SetTop", centred.top);
   main.setLeft(*program.MainLeft);
   main.setTop(*program.MainTop);
   main.show();

@@ -40,8 +40,8 @@ void UnloadZoomWindow(Program& program, forms::Form& zoom) {
   zoom.control("clipBitMap1").setPicture(nullptr);
   zoom.control("ZmImage1").setPicture(nullptr);
   if (zoom.windowState() != forms::kMinimized) {
-    program.ZmLeft = static_cast<std::int16_t>(zoom.left());
-    program.ZmTop = static_cast<std::int16_t>(zoom.top());
+    program.ZmLeft = zoom.left();
+    program.ZmTop = zoom.top();
   }
 }
 

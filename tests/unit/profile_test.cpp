@@ -1,10 +1,12 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "hang_guard.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;  // "..."s keeps embedded NUL bytes
@@ -75,6 +79,10 @@ TEST_F(ProfileTest, ReadsValuesByTheFileRules) {
       {"a lone opening quote stays", "[S]\nK=\"open\n", "S", "K", "\"open"},
       {"a quote only at the end stays", "[S]\nK=a\"b\"\n", "S", "K", "a\"b\""},
       {"a single quote character stays", "[S]\nK=\"\n", "S", "K", "\""},
+      {"single quotes around the value dropped", "[S]\nK=' padded '\n", "S", "K", " padded "},
+      {"a lone single quote stays", "[S]\nK='\n", "S", "K", "'"},
+      {"unlike quotes stay", "[S]\nK=\"mixed'\n", "S", "K", "\"mixed'"},
+      {"only the outer pair dropped", "[S]\nK='\"both\"'\n", "S", "K", "\"both\""},
       {"an empty value is a value", "[S]\nK=\n", "S", "K", ""},
       {"only the first '=' splits", "[S]\nK=a=b\n", "S", "K", "a=b"},
       {"first of two keys", "[S]\nK=first\nk=second\n", "S", "K", "first"},
@@ -218,6 +226,7 @@ TEST_F(ProfileTest, WritesKeepingEveryOtherLine) {
       {"CRLF new key", "[V]\r\nA=1\r\n\r\n", "V", "C", "[V]\r\nA=1\r\nC=new\r\n\r\n"},
       {"CRLF new section", "[O]\r\nB=2", "V", "C", "[O]\r\nB=2\r\n[V]\r\nC=new\r\n"},
       {"first line decides the line end", "[O]\nB=2\r\n", "V", "C", "[O]\nB=2\r\n[V]\nC=new\n"},
+      {"lone CR new section", "[O]\rB=2", "V", "C", "[O]\rB=2\r[V]\rC=new\r"},
       {"byte-order mark kept", "\xEF\xBB\xBF[V]\r\nA=1\r\n", "V", "C",
        "\xEF\xBB\xBF[V]\r\nA=1\r\nC=new\r\n"},
       {"damaged lines kept", "[V]\nA=\x01\0\xff\njunk\0line\n[V\n"s, "V", "C",
@@ -286,6 +295,169 @@ TEST_F(ProfileTest, ValueWithALineEndIsNotWritten) {
     EXPECT_EQ(profile().writeString("Varnelo", "StartDir", value, kFile), 0) << value;
   }
   EXPECT_EQ(contents(), "[Varnelo]\nSave=No\n");
+}
+
+struct LineEndCase {
+  const char* name;
+  std::string end;
+};
+
+// A file whose last line is the section header, ended each way, takes a new key after it in
+// its own line end; one whose last line is a key has that key replaced in place.
+TEST_F(ProfileTest, WritesAfterALastLineEndedEachWay) {
+  const LineEndCase cases[] = {{"lone CR", "\r"}, {"CRLF", "\r\n"}, {"LF", "\n"}, {"none", ""}};
+  for (const LineEndCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string added = c.end.empty() ? "\n" : c.end;
+    put("[Varnelo]" + c.end);
+    ASSERT_NE(profile().writeString("Varnelo", "Save", "No", kFile), 0);
+    EXPECT_EQ(contents(), "[Varnelo]" + added + "Save=No" + added);
+    EXPECT_EQ(read("Varnelo", "Save"), "No");
+
+    put("[Varnelo]" + added + "Save=Yes" + c.end);
+    ASSERT_NE(profile().writeString("Varnelo", "Save", "No", kFile), 0);
+    EXPECT_EQ(contents(), "[Varnelo]" + added + "Save=No" + c.end);
+
+    put("[Other]" + c.end);
+    ASSERT_NE(profile().writeString("Varnelo", "Save", "No", kFile), 0);
+    EXPECT_EQ(contents(), "[Other]" + added + "[Varnelo]" + added + "Save=No" + added);
+  }
+}
+
+std::vector<platform::ProfileEntry> thirteenKeys(const std::string& round) {
+  std::vector<platform::ProfileEntry> entries;
+  for (const char* key : {"Date", "StartDir", "Save", "Editor", "MainLeft", "MainTop", "ZmLeft",
+                          "ZmTop", "SetLeft", "SetTop", "FontName", "Sound", "ZmStyle"}) {
+    entries.push_back({key, round + key});
+  }
+  return entries;
+}
+
+TEST_F(ProfileTest, SeveralKeysLeaveWhatTheirWritesOneByOneWould) {
+  const std::string befores[] = {
+      "",
+      "[Varnelo]\r\nUser=Taro\r\nEditor=gimp\r\n[Other]\r\nDate=x\r\n",
+      "; kept\n[Other]\nA=1\n[varnelo]\nZmStyle=3\nSave=No\n\n[Varnelo]\nDate=2\n",
+      "[Varnelo]\r",
+  };
+  const auto entries = thirteenKeys("new-");
+  for (const std::string& before : befores) {
+    SCOPED_TRACE(before);
+    put(before);
+    for (const auto& entry : entries)
+      ASSERT_NE(profile().writeString("Varnelo", entry.key, entry.value, kFile), 0);
+    const std::string oneByOne = contents();
+    put(before);
+    ASSERT_NE(profile().writeStrings("Varnelo", entries, kFile), 0);
+    EXPECT_EQ(contents(), oneByOne);
+  }
+}
+
+TEST_F(ProfileTest, SeveralKeysLeaveOutOnlyAValueWithALineEnd) {
+  put("[Varnelo]\nSave=No\n");
+  const std::vector<platform::ProfileEntry> entries = {
+      {"Date", "today"}, {"StartDir", "/icons\nSave=Yes"}, {"Save", "Yes"}};
+  EXPECT_EQ(profile().writeStrings("Varnelo", entries, kFile), 0);
+  EXPECT_EQ(contents(), "[Varnelo]\nSave=Yes\nDate=today\n");
+}
+
+// A save that was killed leaves its temporary; the next save takes the same name, so however
+// many saves are killed, one temporary at most is ever there, and a finished save leaves none.
+TEST_F(ProfileTest, TemporaryOfAKilledSaveIsReusedNotAddedTo) {
+  put("[Varnelo]\nSave=No\n");
+  const std::vector<std::string> before = namesInFolder();
+  ASSERT_NE(profile().writeStrings("Varnelo", thirteenKeys("a"), kFile), 0);
+  EXPECT_EQ(namesInFolder(), before);
+  put("half a save", ".Varnelo.ini.saving");
+  ASSERT_NE(profile().writeStrings("Varnelo", thirteenKeys("b"), kFile), 0);
+  EXPECT_EQ(namesInFolder(), before);
+  EXPECT_EQ(read("Varnelo", "Editor"), "bEditor");
+}
+
+// Two programs saving at once take turns on the one temporary: every save either lands whole
+// or is overwritten whole by the other's, and no temporary is left.
+TEST_F(ProfileTest, TwoProgramsSavingAtOnceLeaveOneWholeSave) {
+  constexpr int kRounds = 200;
+  put("[Varnelo]\nUser=Taro\n");
+  pid_t children[2];
+  for (int child = 0; child < 2; ++child) {
+    children[child] = ::fork();
+    ASSERT_GE(children[child], 0);
+    if (children[child] == 0) {
+      int failures = 0;
+      for (int round = 0; round < kRounds; ++round) {
+        const auto entries = thirteenKeys(std::to_string(child) + "-" + std::to_string(round) + "-");
+        if (profile().writeStrings("Varnelo", entries, kFile) == 0) ++failures;
+      }
+      ::_exit(failures == 0 ? 0 : 1);
+    }
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+  }
+  const std::string date = read("Varnelo", "Date");
+  const std::string save = date.substr(0, date.size() - std::string("Date").size());
+  std::string expected = "[Varnelo]\nUser=Taro\n";
+  for (const auto& entry : thirteenKeys(save)) expected += entry.key + "=" + entry.value + "\n";
+  EXPECT_EQ(contents(), expected);
+  EXPECT_EQ(namesInFolder(), std::vector<std::string>{kFile});
+}
+
+TEST_F(ProfileTest, LinkedFileStaysALinkAndItsTargetIsWritten) {
+  fs::create_directories(folder_ / "dotfiles");
+  for (const bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "link to a missing file" : "link to a file");
+    fs::remove(pathOf(kFile));
+    fs::remove(folder_ / "dotfiles" / "varnelo.ini");
+    if (!dangling) put("[Varnelo]\nUser=Taro\n", "dotfiles/varnelo.ini");
+    fs::create_symlink("dotfiles/varnelo.ini", pathOf(kFile));
+    ASSERT_NE(profile().writeString("Varnelo", "Save", "Yes", kFile), 0);
+    EXPECT_TRUE(fs::is_symlink(pathOf(kFile)));
+    EXPECT_EQ(contents("dotfiles/varnelo.ini"),
+              dangling ? "[Varnelo]\nSave=Yes\n" : "[Varnelo]\nUser=Taro\nSave=Yes\n");
+    EXPECT_EQ(read("Varnelo", "Save"), "Yes");
+  }
+  EXPECT_EQ(namesInFolder().size(), 2u);
+}
+
+// Sets the process's umask for the life of the object.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(old_); }
+
+ private:
+  mode_t old_;
+};
+
+TEST_F(ProfileTest, NewFileGetsTheUsualModeLessTheUmask) {
+  for (const mode_t mask : {mode_t{022}, mode_t{002}, mode_t{077}}) {
+    SCOPED_TRACE(mask);
+    fs::remove(pathOf(kFile));
+    const ScopedUmask umask(mask);
+    ASSERT_NE(profile().writeString("Varnelo", "Save", "No", kFile), 0);
+    EXPECT_EQ(fs::status(pathOf(kFile)).permissions(), fs::perms(0666 & ~mask));
+  }
+}
+
+// Root writes any file whatever its mode; the settings_read_only test shows it as another user.
+TEST_F(ProfileTest, FileWithoutWritePermissionIsNotWritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write a file without write permission";
+  put("[Varnelo]\nSave=Yes\n");
+  fs::permissions(pathOf(kFile), fs::perms(0444));
+  EXPECT_EQ(profile().writeString("Varnelo", "Save", "No", kFile), 0);
+  EXPECT_EQ(contents(), "[Varnelo]\nSave=Yes\n");
+}
+
+TEST_F(ProfileTest, FifoInPlaceOfTheFileIsUnreadableAtOnce) {
+  ASSERT_EQ(::mkfifo(pathOf(kFile).c_str(), 0644), 0);
+  const HangGuard guard;
+  EXPECT_EQ(read("Varnelo", "Save"), "<default>");
+  EXPECT_EQ(profile().getInt("Varnelo", "ZmStyle", 7, kFile), 7);
+  EXPECT_EQ(profile().writeString("Varnelo", "Save", "No", kFile), 0);
+  EXPECT_TRUE(fs::is_fifo(pathOf(kFile)));
 }
 
 // The file size limit makes write() fail with EFBIG as a full disk would fail it.
@@ -385,9 +557,9 @@ TEST(SettingsFolder, FollowsXdgConfigHomeElseHome) {
     const ScopedEnv config("XDG_CONFIG_HOME", "/elsewhere/config");
     EXPECT_EQ(platform::settingsFolder(), "/elsewhere/config");
   }
-  {
-    const ScopedEnv config("XDG_CONFIG_HOME", "");
-    EXPECT_EQ(platform::settingsFolder(), "/home/taro/.config");
+  for (const char* ignored : {"", "config", "./config", "~/config"}) {
+    const ScopedEnv config("XDG_CONFIG_HOME", ignored);
+    EXPECT_EQ(platform::settingsFolder(), "/home/taro/.config") << ignored;
   }
   {
     const ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);

@@ -1,6 +1,7 @@
 #include "qt/qt_pictures.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImageReader>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <map>
 
 #include "forms/error.h"
+#include "hang_guard.h"
 #include "icon_fixtures.h"
 #include "platform/icon_dib.h"
 #include "platform/icon_file.h"
@@ -193,14 +195,19 @@ TEST(QtPicturesDecode, RefusesWhatIsNoPicture) {
   }
 }
 
-TEST(QtPicturesLoad, RefusesMissingFoldersAndOversizedFiles) {
+TEST(QtPicturesLoad, RefusesMissingFoldersFifosAndOversizedFiles) {
   const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "qt_pictures";
+  std::filesystem::remove_all(folder);  // what a run killed half-way left
   std::filesystem::create_directories(folder);
   const std::filesystem::path oversized = folder / "oversized.ico";
   std::ofstream(oversized, std::ios::binary) << iconFile({dibEntry(32, 32, 8)});
   std::filesystem::resize_file(oversized, 16 * 1024 * 1024 + 1);
+  // An icon that became a FIFO since its folder was listed, as one named on the command line.
+  const std::filesystem::path fifo = folder / "fifo.ico";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const HangGuard guard;
   qt::QtPictures pictures;
-  for (const std::filesystem::path& path : {folder / "missing.ico", folder, oversized}) {
+  for (const std::filesystem::path& path : {folder / "missing.ico", folder, fifo, oversized}) {
     EXPECT_THROW(pictures.load(path.string()), forms::Error) << path;
   }
   std::filesystem::remove_all(folder);

@@ -15,10 +15,12 @@ stop_x_session() {
 }
 trap stop_x_session EXIT
 
-# Starts Xvfb on a free display that it picks itself. -noreset: a server that resets as its
-# first client leaves refuses the next one meanwhile.
+# Starts Xvfb on a free display that it picks itself, its screen $XVFB_SCREEN (1024x768x24
+# unless set). -noreset: a server that resets as its first client leaves refuses the next one
+# meanwhile.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" \
+  rm -f "$WORK/display"
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" \
     >"$WORK/xvfb.log" 2>&1 &
   x_pids+=($!)
   for _ in $(seq 300); do [ -s "$WORK/display" ] && break; sleep 0.1; done

@@ -1,0 +1,83 @@
+#include "platform/regular_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "hang_guard.h"
+
+namespace fs = std::filesystem;
+using State = platform::FileBytes::State;
+
+namespace {
+
+class RegularFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "regular-file-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path folder_;
+};
+
+struct KindCase {
+  const char* name;
+  std::string path;
+  State state;
+};
+
+// Whatever stands at the path, the read returns at once; only a regular file gives bytes.
+TEST_F(RegularFileTest, OnlyARegularFileIsRead) {
+  std::ofstream(folder_ / "plain", std::ios::binary) << "[Varnelo]\nSave=Yes\n";
+  fs::permissions(folder_ / "plain", fs::perms(0640));
+  ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0644), 0);
+  fs::create_directory(folder_ / "folder");
+  fs::create_symlink("fifo", folder_ / "link-to-fifo");
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (folder_ / "socket").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+  const KindCase cases[] = {
+      {"regular file", (folder_ / "plain").string(), State::read},
+      {"missing", (folder_ / "missing").string(), State::missing},
+      {"FIFO", (folder_ / "fifo").string(), State::unreadable},
+      {"link to a FIFO", (folder_ / "link-to-fifo").string(), State::unreadable},
+      {"folder", (folder_ / "folder").string(), State::unreadable},
+      {"socket", socketPath, State::unreadable},
+      {"character device", "/dev/zero", State::unreadable},
+  };
+  const HangGuard guard;
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const platform::FileBytes file = platform::readRegularFile(c.path);
+    EXPECT_EQ(file.state, c.state);
+    if (c.state != State::read) EXPECT_EQ(file.bytes, "");
+  }
+  const platform::FileBytes plain = platform::readRegularFile((folder_ / "plain").string());
+  EXPECT_EQ(plain.bytes, "[Varnelo]\nSave=Yes\n");
+  EXPECT_EQ(plain.mode, 0640u);
+  ::close(listening);
+}
+
+TEST_F(RegularFileTest, MoreThanTheLimitIsTooLarge) {
+  std::ofstream(folder_ / "ten", std::ios::binary) << "0123456789";
+  const std::string path = (folder_ / "ten").string();
+  EXPECT_EQ(platform::readRegularFile(path, 10).state, State::read);
+  const platform::FileBytes over = platform::readRegularFile(path, 9);
+  EXPECT_EQ(over.state, State::tooLarge);
+  EXPECT_EQ(over.bytes, "");
+}
+
+}  // namespace
