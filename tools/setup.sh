@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev libx11-dev
           googletest libgtest-dev fonts-ipafont-gothic fonts-dejavu-core)
 test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl)
+# The fuzz harnesses (fuzz/run): clang and its libFuzzer and sanitizer runtimes.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 missing_packages() {
   local package
