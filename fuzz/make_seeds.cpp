@@ -13,53 +13,33 @@
 
 namespace {
 
-using icon_fixtures::Dib;
-using icon_fixtures::Entry;
-
-// Rows of a pattern, so that the pixels are not all alike.
-std::vector<std::string> patternRows(int width, int height, int bits, int seed) {
-  const auto stride = static_cast<std::size_t>((width * bits + 7) / 8);
-  std::vector<std::string> rows;
-  for (int y = 0; y < height; ++y) {
-    std::string row(stride, '\0');
-    for (std::size_t x = 0; x < stride; ++x) row[x] = static_cast<char>(x * 7 + y * 13 + seed);
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-Entry dib(int side, int bits, std::uint32_t compression = 0, std::vector<std::uint32_t> masks = {}) {
-  Dib picture{side, side, bits, {}, patternRows(side, side, bits, bits),
-              patternRows(side, side, 1, side), compression, masks};
-  if (bits <= 8) {
-    for (std::uint32_t i = 0; i < (1u << bits); ++i) picture.palette.push_back(i * 0x010305);
-  }
-  return {icon_fixtures::dibBytes(picture), side, side, 1, static_cast<std::uint32_t>(bits)};
-}
-
 void write(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void writeIcons(const std::filesystem::path& folder) {
   using icon_fixtures::iconFile;
   using icon_fixtures::pngEntry;
+  using icon_fixtures::patternedDibEntry;
   const struct {
     const char* name;
     std::string bytes;
   } icons[] = {
-      {"1-bit.ico", iconFile({dib(32, 1)})},
-      {"4-bit.ico", iconFile({dib(32, 4)})},
-      {"8-bit.ico", iconFile({dib(16, 8)})},
-      {"16-bit.ico", iconFile({dib(16, 16)})},
-      {"16-bit-fields.ico", iconFile({dib(16, 16, 3, {0xF800, 0x07E0, 0x001F})})},
-      {"24-bit.ico", iconFile({dib(32, 24)})},
-      {"32-bit.ico", iconFile({dib(32, 32)})},
-      {"32-bit-fields.ico", iconFile({dib(8, 32, 3, {0xFF0000, 0x00FF00, 0x0000FF})})},
+      {"1-bit.ico", iconFile({patternedDibEntry(32, 1)})},
+      {"4-bit.ico", iconFile({patternedDibEntry(32, 4)})},
+      {"8-bit.ico", iconFile({patternedDibEntry(16, 8)})},
+      {"16-bit.ico", iconFile({patternedDibEntry(16, 16)})},
+      {"16-bit-fields.ico", iconFile({patternedDibEntry(16, 16, 3, {0xF800, 0x07E0, 0x001F})})},
+      {"24-bit.ico", iconFile({patternedDibEntry(32, 24)})},
+      {"32-bit.ico", iconFile({patternedDibEntry(32, 32)})},
+      {"32-bit-fields.ico",
+       iconFile({patternedDibEntry(8, 32, 3, {0xFF0000, 0x00FF00, 0x0000FF})})},
       {"png.ico", iconFile({pngEntry(32, 32)})},
       {"png-256.ico", iconFile({pngEntry(256, 256)})},
-      {"sizes.ico", iconFile({dib(16, 4), dib(32, 8), dib(48, 32), pngEntry(64, 64)})},
-      {"cursor.cur", iconFile({dib(32, 1)}, 2)},
+      {"sizes.ico", iconFile({patternedDibEntry(16, 4), patternedDibEntry(32, 8),
+                              patternedDibEntry(48, 32), pngEntry(64, 64)})},
+      {"cursor.cur", iconFile({patternedDibEntry(32, 1)}, 2)},
   };
   for (const auto& icon : icons) write(folder / icon.name, icon.bytes);
 }

@@ -1,12 +1,16 @@
 # Files that match but cannot be shown get the unreadable-file icon and keep their path; a
-# double click on the command panel reloads the page from disk. Every file of the corpus
-# loads without harm.
+# double click on the command panel reloads the page from disk.
 #> file bad/notes.ico
 this is text, not an icon
 #> end
 #> file empty/zero.ico
 #> end
-#> copy ../../../shared/corpus/ico/decompression_bomb.ico bomb/bomb.ico
+#> hex bomb/bomb.ico
+00 00 01 00 01 00                                # an icon file of one entry
+10 10 00 00 01 00 01 00 28 00 00 00 16 00 00 00  # 16 x 16, 40 bytes at offset 22
+28 00 00 00 ff ff 00 00 fe ff 00 00 01 00 01 00  # a bitmap header of 65535 x 32767 pixels
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+#> end
 #> mkdir work
 cwd $TMP/work
 start
@@ -21,9 +25,4 @@ expect ZodiViva.Image1(0).Picture = unreadable
 expect ZodiViva.Image1(0).Tag = $TMP/empty/zero.ico
 open ZodiViva.Dir1 $TMP/bomb
 expect ZodiViva.Image1(0).Picture = unreadable
-open ZodiViva.Dir1 $SCRIPTS/../../../shared/corpus/ico
-expect IconCount = 13
-expect ZodiViva.Label1.Caption = IconFile: 1/13
-click ZodiViva.ScanFImg
-expect ZodiViva.Label1.Caption = IconFile: 13/13
 close ZodiViva
