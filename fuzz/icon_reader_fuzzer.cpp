@@ -1,23 +1,20 @@
 // Feeds icon and cursor files to the program's picture loader: the directory reader, the
 // bitmap decoder and Qt's decode of PNG entries, as a folder of damaged icons would.
 
-#include <QtGlobal>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <variant>
 
 #include "forms/error.h"
+#include "harness.h"
 #include "platform/icon_dib.h"
 #include "platform/icon_file.h"
 #include "qt/qt_pictures.h"
 
 namespace {
 
-void require(bool holds) {
-  if (!holds) std::abort();
-}
+using fuzz::require;
 
 bool within(std::string_view part, std::string_view whole) {
   return part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size();
@@ -37,18 +34,8 @@ void checkChoice(std::string_view file) {
   require(bitmap.argb.size() == static_cast<std::size_t>(image->width) * image->height);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // libpng's complaints about damaged PNG entries would drown the fuzzer's own lines.
-  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view file(reinterpret_cast<const char*>(data), size);
-  if (!platform::hasIconHeader(file)) return -1;  // other pictures go to Qt's readers
-  checkChoice(file);
+// The picture shown for the file is 32 x 32, or the file is refused with a reason.
+void checkShown(std::string_view file) {
   static qt::QtPictures pictures;
   try {
     const forms::PicturePtr picture = pictures.decode(file, "fuzz.ico");
@@ -56,7 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(shown.width == platform::kShownIconSide && shown.height == platform::kShownIconSide);
     require(shown.argb.size() == static_cast<std::size_t>(shown.width) * shown.height);
   } catch (const forms::Error&) {
-    // A damaged icon is refused with a reason: the unreadable-file icon is shown instead.
+    // A damaged icon: the unreadable-file icon is shown instead.
   }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view file(reinterpret_cast<const char*>(data), size);
+  if (!platform::hasIconHeader(file)) return -1;  // other pictures go to Qt's readers
+  fuzz::withoutEscapingExceptions([&] {
+    checkChoice(file);
+    checkShown(file);
+  });
   return 0;
 }

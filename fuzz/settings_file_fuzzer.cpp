@@ -13,14 +13,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "harness.h"
 #include "platform/profile.h"
 
 namespace {
+
+using fuzz::require;
 
 constexpr const char* kFile = "fuzz.ini";
 // Not a value any file holds: tells a missing key from an empty one.
@@ -47,10 +49,6 @@ Input parse(std::string_view bytes) {
     rest.remove_prefix(nul + 1);
   }
   return {fields[0], fields[1], fields[2], rest};
-}
-
-void require(bool holds) {
-  if (!holds) std::abort();
 }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -180,7 +178,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Input input = parse(std::string_view(reinterpret_cast<const char*>(data), size));
   const platform::Profile profile(folder);
   putFile(input.file);
-  checkReading(profile, input);
-  checkWriting(profile, input);
+  fuzz::withoutEscapingExceptions([&] {
+    checkReading(profile, input);
+    checkWriting(profile, input);
+  });
   return 0;
 }
