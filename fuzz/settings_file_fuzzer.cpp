@@ -75,12 +75,14 @@ bool plainName(std::string_view name) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A value the reader gives back as it was written: it drops blanks at either end and a pair
-// of enclosing quotes.
+// A value the reader gives back as it was written, whatever the writer does about the rest:
+// the reader drops blanks at either end and a pair of enclosing quotes, double or single.
 bool survivesReading(std::string_view value) {
   if (value.empty()) return true;
   if (isBlank(value.front()) || isBlank(value.back())) return false;
-  return !(value.size() >= 2 && value.front() == '"' && value.back() == '"');
+  const bool quoted = value.size() >= 2 && value.front() == value.back() &&
+                      (value.front() == '"' || value.front() == '\'');
+  return !quoted;
 }
 
 std::string folder;

@@ -28,7 +28,8 @@ class Lines {
     if (nextLf_ < pos_) nextLf_ = find('\n');
     if (nextCr_ < pos_) nextCr_ = find('\r');
     const std::size_t end = std::min(nextLf_, nextCr_);
-    // A CR as the last byte is a line end of its own, not half of a CRLF.
+    // A CR is the end of a CRLF only when an LF really follows it: at the end of the text
+    // nextLf_ is the text's size too, and a last lone CR would swallow a byte past the end.
     const bool crlf = end == nextCr_ && end + 1 == nextLf_ && nextLf_ < text_.size();
     const std::size_t next = end == text_.size() ? end : end + (crlf ? 2 : 1);
     line = {pos_, end, next};
