@@ -133,7 +133,7 @@ grep -qFx 'ZmForm.Visible = True' <<<"$output" || fail "message: the start-up di
 
 # The hourglass while a folder is scanned, and the clipboard given the zoomed bitmap.
 mkdir -p "$mine/icons"
-cp "$(dirname "$0")/../../shared/corpus/ico/hopper.ico" "$mine/icons/"
+cp "$(dirname "$runner")/samples/Apple.ico" "$mine/icons/"
 expect_run "pointer and clipboard" 0 "clipboard = (empty)
 ! pointer 11
 ! pointer 0

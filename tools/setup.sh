@@ -8,6 +8,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev l
 test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl)
 # The Debian package (dpkg-buildflags, dpkg-shlibdeps) and its checks.
 package_packages=(dpkg-dev lintian appstream desktop-file-utils file libglib2.0-bin)
+# The fuzz harnesses (fuzz/run): clang and its libFuzzer and sanitizer runtimes.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 missing_packages() {
   local package

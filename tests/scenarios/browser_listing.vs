@@ -1,13 +1,13 @@
 # The scan lists regular files matching *.ico in any letter case, not hidden ones, folders or
 # other files; an empty folder after a full one clears every slot; one file fills slot 0 only.
-#> copy ../../../shared/corpus/ico/hopper.ico mixed/A.ICO
-#> copy ../../../shared/corpus/ico/sysinfo.ico mixed/B.ico
-#> copy ../../../shared/corpus/ico/hopper.ico mixed/C.BMP
-#> copy ../../../shared/corpus/ico/hopper.ico mixed/.hidden.ico
+#> copy $SAMPLES/Apple.ico mixed/A.ICO
+#> copy $SAMPLES/Sun.ico mixed/B.ico
+#> copy $SAMPLES/Apple.ico mixed/C.BMP
+#> copy $SAMPLES/Apple.ico mixed/.hidden.ico
 #> mkdir mixed/folder.ico
-#> copy ../../../shared/corpus/ico/hopper.ico one/only.ico
+#> copy $SAMPLES/Apple.ico one/only.ico
 #> mkdir empty
-#> copies 13 ../../../shared/corpus/ico/hopper.ico many/icon%02d.ico
+#> copies 13 $SAMPLES/Apple.ico many/icon%02d.ico
 #> mkdir work
 cwd $TMP/work
 start

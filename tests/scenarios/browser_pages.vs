@@ -1,9 +1,9 @@
 # Pages of twelve with wrap-around for 25, 24, 13, 12, 11 and 0 files.
-#> copies 25 ../../../shared/corpus/ico/hopper.ico f25/icon%02d.ico
-#> copies 24 ../../../shared/corpus/ico/hopper.ico f24/icon%02d.ico
-#> copies 13 ../../../shared/corpus/ico/hopper.ico f13/icon%02d.ico
-#> copies 12 ../../../shared/corpus/ico/hopper.ico f12/icon%02d.ico
-#> copies 11 ../../../shared/corpus/ico/hopper.ico f11/icon%02d.ico
+#> copies 25 $SAMPLES/Apple.ico f25/icon%02d.ico
+#> copies 24 $SAMPLES/Apple.ico f24/icon%02d.ico
+#> copies 13 $SAMPLES/Apple.ico f13/icon%02d.ico
+#> copies 12 $SAMPLES/Apple.ico f12/icon%02d.ico
+#> copies 11 $SAMPLES/Apple.ico f11/icon%02d.ico
 #> mkdir f0
 #> mkdir work
 cwd $TMP/work

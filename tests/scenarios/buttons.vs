@@ -1,6 +1,6 @@
 # The picture buttons' looks under each mouse sequence, their commands on a click, and the four
 # buttons that follow the selection lamp.
-#> copy ../../../shared/corpus/ico/sysinfo.ico icons/sysinfo.ico
+#> copy $SAMPLES/Sun.ico icons/sun.ico
 #> mkdir prog
 #> file config/varnelo.ini
 [Varnelo]

@@ -3,7 +3,7 @@
 # as one argument, spaces and all, and closes the zoom window.
 #> tool notepad
 #> tool iconedit
-#> copy ../../../shared/corpus/ico/sysinfo.ico icons/my icon.ico
+#> copy $SAMPLES/Sun.ico icons/my icon.ico
 #> mkdir prog
 #> file config/varnelo.ini
 [Varnelo]

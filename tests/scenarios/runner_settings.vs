@@ -1,6 +1,6 @@
 # A settings file and icon files prepared before the run, and a fixed clock that stands still
 # and can be moved after the start.
-#> copy ../../../shared/corpus/ico/hopper.ico icons/hopper.ico
+#> copy $SAMPLES/Apple.ico icons/apple.ico
 #> mkdir prog
 #> file config/browser.ini
 [Varnelo]
@@ -19,9 +19,9 @@ expect ZodiViva.Left = 300
 expect ZodiViva.Top = 450
 expect CurrentFolder = $TMP/icons
 expect IconCount = 1
-expect IconFiles(1) = $TMP/icons/hopper.ico
+expect IconFiles(1) = $TMP/icons/apple.ico
 expect IconFiles(2) =
-expect ZodiViva.Image1(0).Picture = $TMP/icons/hopper.ico
+expect ZodiViva.Image1(0).Picture = $TMP/icons/apple.ico
 expect ZodiViva.Image1(1).Picture = (none)
 expect ZodiViva.MousePointer = 0
 

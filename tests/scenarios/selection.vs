@@ -2,7 +2,7 @@
 # file draws its border and clicks; the click opens it in the zoom window. The label unfolds
 # to the current folder and, in the hidden user mode with the lamp lit, offers the send
 # button; folding gives the page status back.
-#> copies 13 ../../../shared/corpus/ico/sysinfo.ico icons/icon%02d.ico
+#> copies 13 $SAMPLES/Sun.ico icons/icon%02d.ico
 #> mkdir prog
 #> file config/varnelo.ini
 [Varnelo]

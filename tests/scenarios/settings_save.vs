@@ -1,6 +1,6 @@
 # The settings window's Save with "Load INI File (StartUp)" ticked writes the thirteen keys in
 # their order and keeps the hand-written User line; the new font style reaches the main window.
-#> copy ../../../shared/corpus/ico/sysinfo.ico icons/sysinfo.ico
+#> copy $SAMPLES/Sun.ico icons/sun.ico
 #> mkdir prog
 #> file config/varnelo.ini
 [Varnelo]

@@ -1,8 +1,8 @@
 # An argument naming an icon file: the zoom window shows it, the lamp is green, the browser
 # lists the file's folder and the status shows the page; StartDir is not read.
 #> mkdir work
-#> copy ../../../shared/corpus/ico/hopper.ico icons/hopper.ico
-#> copy ../../../shared/corpus/ico/sysinfo.ico icons/sysinfo.ico
+#> copy $SAMPLES/Apple.ico icons/apple.ico
+#> copy $SAMPLES/Sun.ico icons/sun.ico
 #> file config/varnelo.ini
 [Varnelo]
 Save=Yes
@@ -10,14 +10,14 @@ StartDir=$TMP/nowhere
 Sound=No
 #> end
 cwd $TMP/work
-start $TMP/icons/sysinfo.ico
+start $TMP/icons/sun.ico
 expect ZmForm.Visible = True
-expect ZmForm.Caption = SYSINFO.ICO
-expect ZmForm.ZmImage1.Picture = $TMP/icons/sysinfo.ico
-expect ZmForm.ZmImage1.Tag = $TMP/icons/sysinfo.ico
-expect ZmForm.ZmImage1.DragIcon = $TMP/icons/sysinfo.ico
-expect ZmForm.Icon = $TMP/icons/sysinfo.ico
-expect ZmForm.clipBitMap1.Picture = $TMP/icons/sysinfo.ico
+expect ZmForm.Caption = SUN.ICO
+expect ZmForm.ZmImage1.Picture = $TMP/icons/sun.ico
+expect ZmForm.ZmImage1.Tag = $TMP/icons/sun.ico
+expect ZmForm.ZmImage1.DragIcon = $TMP/icons/sun.ico
+expect ZmForm.Icon = $TMP/icons/sun.ico
+expect ZmForm.clipBitMap1.Picture = $TMP/icons/sun.ico
 expect ZodiViva.Shape1.FillColor = &H0000FF00
 expect ZodiViva.cmdZoomImg.Picture = cmdZoomImgUp
 expect ZodiViva.cmdResetImg.Picture = cmdResetImgUp

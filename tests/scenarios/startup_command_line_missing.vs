@@ -4,7 +4,7 @@
 # Before that the trap moved it to the program's folder, which is scanned too.
 #> mkdir prog
 #> mkdir work
-#> copy ../../../shared/corpus/ico/hopper.ico icons/hopper.ico
+#> copy $SAMPLES/Apple.ico icons/apple.ico
 program $TMP/prog/varnelo
 cwd $TMP/work
 start $TMP/icons/gone.ico

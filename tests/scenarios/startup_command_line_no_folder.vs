@@ -1,7 +1,7 @@
 # An argument whose folder does not exist either: the message comes twice, the folder list
 # stays on the program's folder and that folder is scanned.
 #> mkdir prog
-#> copy ../../../shared/corpus/ico/hopper.ico prog/hopper.ico
+#> copy $SAMPLES/Apple.ico prog/apple.ico
 #> mkdir work
 program $TMP/prog/varnelo
 cwd $TMP/work

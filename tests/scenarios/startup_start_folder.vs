@@ -2,7 +2,7 @@
 # browser shows the program's folder. Style 3 is applied to the three text controls; the user
 # is greeted.
 #> mkdir prog
-#> copy ../../../shared/corpus/ico/hopper.ico prog/hopper.ico
+#> copy $SAMPLES/Apple.ico prog/apple.ico
 #> mkdir work
 #> file config/varnelo.ini
 ; hand-written

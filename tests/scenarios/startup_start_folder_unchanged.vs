@@ -2,7 +2,7 @@
 # slots stay empty. A font style other than 1 to 3 applies no style. The hidden user mode
 # greets in its own words.
 #> mkdir work
-#> copy ../../../shared/corpus/ico/hopper.ico work/hopper.ico
+#> copy $SAMPLES/Apple.ico work/apple.ico
 #> file config/varnelo.ini
 [Varnelo]
 Save=Yes

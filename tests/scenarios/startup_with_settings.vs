@@ -2,7 +2,7 @@
 # no user; the start folder is the program's folder, which is scanned; all windows take the
 # centred defaults, and the zoom and settings windows are not created.
 #> mkdir prog
-#> copy ../../../shared/corpus/ico/hopper.ico prog/hopper.ico
+#> copy $SAMPLES/Apple.ico prog/apple.ico
 #> mkdir work
 #> file config/varnelo.ini
 [Varnelo]
@@ -32,7 +32,7 @@ expect ZodiViva.Dir1.Path = $TMP/prog
 expect ZodiViva.Drive1.Drive = /
 expect CurrentFolder = $TMP/prog
 expect IconCount = 1
-expect ZodiViva.Image1(0).Tag = $TMP/prog/hopper.ico
+expect ZodiViva.Image1(0).Tag = $TMP/prog/apple.ico
 # The scan ran during the start-up: its status text gave way to the version.
 expect ZodiViva.Label1.Caption = Varnelo 0.6c
 expect ZodiViva.MousePointer = 0

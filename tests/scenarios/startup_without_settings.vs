@@ -2,7 +2,7 @@
 # whole pixels), the zoom and settings windows exist hidden at their offsets, no folder is
 # scanned, the lamp is out and sound is off.
 #> mkdir icons
-#> copy ../../../shared/corpus/ico/hopper.ico icons/hopper.ico
+#> copy $SAMPLES/Apple.ico icons/apple.ico
 cwd $TMP/icons
 screen 640 480
 start

@@ -1,7 +1,7 @@
 # The zoom window: eight zoom steps from level 1 and back with the burst; minimise and restore;
 # the enlarged icon's border while pressed and its click sound, also before a double click; a double click with an editor that does not exist beeps,
 # says so and closes the window, putting the lamp out.
-#> copy ../../../shared/corpus/ico/sysinfo.ico icons/sysinfo.ico
+#> copy $SAMPLES/Sun.ico icons/sun.ico
 #> mkdir prog
 #> file config/varnelo.ini
 [Varnelo]
@@ -17,7 +17,7 @@ click ZodiViva.Image1(0)
 expect ZmForm.Width = 1465
 expect ZmForm.Height = 1750
 expect ZmForm.Left = 600
-expect ZmForm.Caption = SYSINFO.ICO
+expect ZmForm.Caption = SUN.ICO
 click ZodiViva.cmdZoomImg
 click ZodiViva.cmdZoomImg
 expect ZmForm.Width = 2425
@@ -83,7 +83,7 @@ close ZodiViva
 #< ! sound "$TMP/prog/PO.WAV"
 #< ! sound "$TMP/prog/TOUCH.WAV"
 #< ! sound "$TMP/prog/TOUCH.WAV"
-#< ! run "no-such-editor-here $TMP/icons/sysinfo.ico" failed
+#< ! run "no-such-editor-here $TMP/icons/sun.ico" failed
 #< ! beep
 #< ! message "no-such-editor-hereNot Found." title="Varnelo 0.6c" icon=exclamation
 #< ! sound "$TMP/prog/CLICK.WAV"

@@ -49,11 +49,11 @@ TEST_F(FolderScan, FilesOfTheRootFolderHaveOneSlash) {
 TEST_F(FolderScan, ReloadingShowsADeletedFileAsUnreadable) {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "varnelo-reload-test";
   std::filesystem::create_directories(folder);
-  std::filesystem::path icon = folder / "sysinfo.ico";
-  std::filesystem::copy_file(std::filesystem::path(CORPUS_DIR) / "sysinfo.ico", icon,
+  std::filesystem::path icon = folder / "sun.ico";
+  std::filesystem::copy_file(std::filesystem::path(PROGRAM_FOLDER) / "samples" / "Sun.ico", icon,
                              std::filesystem::copy_options::overwrite_existing);
   files.folders.insert(folder.string());
-  files.listings[folder.string() + "/"] = {{"sysinfo.ico"}};
+  files.listings[folder.string() + "/"] = {{"sun.ico"}};
   start();
   control("Dir1").setPath(folder.string());
   ASSERT_EQ(control("Image1", 0).picture()->source, icon.string());

@@ -111,6 +111,30 @@ inline Entry dibEntry(int width, int height, int bits) {
           static_cast<std::uint32_t>(bits)};
 }
 
+// Rows of a pattern, so that neighbouring pixels differ.
+inline std::vector<std::string> patternRows(int width, int height, int bits, int seed) {
+  const auto length = static_cast<std::size_t>((width * bits + 7) / 8);
+  std::vector<std::string> rows;
+  for (int y = 0; y < height; ++y) {
+    std::string row(length, '\0');
+    for (std::size_t x = 0; x < length; ++x) row[x] = static_cast<char>(x * 7 + y * 13 + seed);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// A square bitmap entry of patterned pixels and mask; up to 8 bits, a palette of distinct
+// colours.
+inline Entry patternedDibEntry(int side, int bits, std::uint32_t compression = 0,
+                               std::vector<std::uint32_t> masks = {}) {
+  Dib dib{side, side, bits, {}, patternRows(side, side, bits, bits),
+          patternRows(side, side, 1, side), compression, masks};
+  if (bits <= 8) {
+    for (std::uint32_t i = 0; i < (1u << bits); ++i) dib.palette.push_back(i * 0x010305);
+  }
+  return {dibBytes(dib), side, side, 1, static_cast<std::uint32_t>(bits)};
+}
+
 inline Entry pngEntry(int width, int height) {
   return {pngBytes(width, height), width, height, 1, 32};
 }

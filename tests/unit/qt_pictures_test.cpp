@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QBuffer>
 #include <QImageReader>
 #include <filesystem>
 #include <fstream>
@@ -59,7 +60,13 @@ const std::map<std::string, std::variant<Chosen, IconError>>& corpusOutcomes() {
   return outcomes;
 }
 
+// The real-world files are not part of the project: they lie beside a checkout that has them.
+bool corpusPresent() { return std::filesystem::is_directory(CORPUS_DIR); }
+constexpr const char* kNoCorpus =
+    "the real-world icon files are not beside the project (shared/corpus/ico): " CORPUS_DIR;
+
 TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
+  if (!corpusPresent()) GTEST_SKIP() << kNoCorpus;
   qt::QtPictures pictures;
   int seen = 0;
   for (const auto& item : std::filesystem::directory_iterator(CORPUS_DIR)) {
@@ -95,32 +102,68 @@ TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
   EXPECT_EQ(seen, static_cast<int>(corpusOutcomes().size())) << "corpus files went missing";
 }
 
-// Qt's own icon reader, where installed, serves as a second opinion on the bitmap entries
-// chosen from the real files. It may keep pixels premultiplied, so they are compared so.
-TEST(QtPicturesCorpus, BitmapEntriesAgreeWithQtsIconReader) {
-  if (!QImageReader::supportedImageFormats().contains("ico")) GTEST_SKIP() << "no ico plugin";
+// Qt's own icon reader serves as a second opinion on the bitmap entry chosen from a file. It
+// may keep pixels premultiplied, so they are compared so. The number of entries compared.
+int compareWithQtsIconReader(const std::string& bytes, const std::string& name) {
+  const auto choice = platform::chooseIconImage(bytes);
+  const auto* chosen = std::get_if<IconImage>(&choice);
+  if (chosen == nullptr || chosen->kind != IconImageKind::Dib) return 0;
+  const forms::Bitmap ours = platform::decodeIconDib(*chosen);
+  QByteArray data = QByteArray::fromStdString(bytes);
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer, "ico");
   int compared = 0;
-  for (const auto& item : std::filesystem::directory_iterator(CORPUS_DIR)) {
-    const std::string bytes = fileBytes(item.path());
-    const auto choice = platform::chooseIconImage(bytes);
-    const auto* chosen = std::get_if<IconImage>(&choice);
-    if (chosen == nullptr || chosen->kind != IconImageKind::Dib) continue;
-    const forms::Bitmap ours = platform::decodeIconDib(*chosen);
-    QImageReader reader(QString::fromStdString(item.path().string()), "ico");
-    for (int index = 0; index < reader.imageCount(); ++index) {
-      reader.jumpToImage(index);
-      const QImage theirs = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-      if (theirs.width() != ours.width || theirs.height() != ours.height) continue;
-      ++compared;
-      for (int y = 0; y < ours.height; ++y) {
-        for (int x = 0; x < ours.width; ++x) {
-          ASSERT_EQ(qPremultiply(ours.argb[y * ours.width + x]), theirs.pixel(x, y))
-              << item.path().filename() << " at " << x << ", " << y;
+  for (int index = 0; index < reader.imageCount(); ++index) {
+    reader.jumpToImage(index);
+    const QImage theirs = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (theirs.width() != ours.width || theirs.height() != ours.height) continue;
+    ++compared;
+    for (int y = 0; y < ours.height; ++y) {
+      for (int x = 0; x < ours.width; ++x) {
+        if (qPremultiply(ours.argb[y * ours.width + x]) != theirs.pixel(x, y)) {
+          ADD_FAILURE() << name << " differs at " << x << ", " << y << std::hex << ": ours "
+                        << qPremultiply(ours.argb[y * ours.width + x]) << ", Qt's "
+                        << theirs.pixel(x, y);
+          return compared;
         }
       }
     }
   }
+  return compared;
+}
+
+bool qtReadsIcons() { return QImageReader::supportedImageFormats().contains("ico"); }
+
+TEST(QtPicturesCorpus, BitmapEntriesAgreeWithQtsIconReader) {
+  if (!corpusPresent()) GTEST_SKIP() << kNoCorpus;
+  if (!qtReadsIcons()) GTEST_SKIP() << "no ico plugin";
+  int compared = 0;
+  for (const auto& item : std::filesystem::directory_iterator(CORPUS_DIR)) {
+    compared += compareWithQtsIconReader(fileBytes(item.path()), item.path().filename());
+  }
   EXPECT_GT(compared, 0);
+}
+
+// The same second opinion on the sample icons and on patterned bitmaps of every depth. Qt
+// leaves 24-bit entries opaque whatever their mask says, so that one has a clear mask.
+TEST(QtPicturesDecode, BitmapEntriesAgreeWithQtsIconReader) {
+  if (!qtReadsIcons()) GTEST_SKIP() << "no ico plugin";
+  int compared = 0;
+  int files = 0;
+  for (const auto& item :
+       std::filesystem::directory_iterator(std::string(PROGRAM_FOLDER) + "/samples")) {
+    compared += compareWithQtsIconReader(fileBytes(item.path()), item.path().filename());
+    ++files;
+  }
+  for (const int bits : {1, 4, 8, 32}) {
+    compared += compareWithQtsIconReader(iconFile({patternedDibEntry(16, bits)}),
+                                         std::to_string(bits) + "-bit fixture");
+  }
+  const Dib opaque24{16, 16, 24, {}, patternRows(16, 16, 24, 24)};
+  compared += compareWithQtsIconReader(iconFile({{dibBytes(opaque24), 16, 16, 1, 24}}),
+                                       "24-bit fixture");
+  files += 5;
+  EXPECT_EQ(compared, files) << "each file's shown entry is compared";
 }
 
 // A 24-bit BMP file, bottom row first, rows padded to four bytes.

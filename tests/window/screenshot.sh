@@ -8,7 +8,7 @@ source "$(dirname "$0")/x_session.bash"
 start_x_session || exit 1
 
 mkdir -p "$WORK/icons"
-cp "$(dirname "$0")/../../../shared/corpus/ico/sysinfo.ico" "$WORK/icons/"
+cp "$build/samples/Apple.ico" "$WORK/icons/"
 printf '[Varnelo]\nSave=Yes\nSound=No\nStartDir=%s\n' "$WORK/icons" >"$XDG_CONFIG_HOME/varnelo.ini"
 cat >"$WORK/script.vs" <<SCRIPT
 start

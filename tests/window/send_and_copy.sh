@@ -10,7 +10,7 @@ start_x_session || exit 1
 icons="$WORK/icons"
 mkdir -p "$icons"
 icon="$icons/a+b(c)%^~{x}[y] &;!.ico"
-cp "$(dirname "$0")/../../../shared/corpus/ico/sysinfo.ico" "$icon"
+cp "$build/samples/Sun.ico" "$icon"
 printf '[Varnelo]\nSave=Yes\nUser=K7\nSound=No\nStartDir=%s\n' "$icons" >"$XDG_CONFIG_HOME/varnelo.ini"
 
 "$build/tests/text_target" "$WORK/typed" &

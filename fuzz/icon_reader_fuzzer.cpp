@@ -1,0 +1,60 @@
+// Feeds icon and cursor files to the program's picture loader: the directory reader, the
+// bitmap decoder and Qt's decode of PNG entries, as a folder of damaged icons would.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "forms/error.h"
+#include "harness.h"
+#include "platform/icon_dib.h"
+#include "platform/icon_file.h"
+#include "qt/qt_pictures.h"
+
+namespace {
+
+using fuzz::require;
+
+bool within(std::string_view part, std::string_view whole) {
+  return part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size();
+}
+
+// The entry the reader chose lies in the file, and its bitmap decodes at the size it claims.
+void checkChoice(std::string_view file) {
+  const platform::IconChoice choice = platform::chooseIconImage(file);
+  const auto* image = std::get_if<platform::IconImage>(&choice);
+  if (!image) return;
+  require(within(image->data, file));
+  require(image->width >= 1 && image->width <= platform::kMaxIconSide);
+  require(image->height >= 1 && image->height <= platform::kMaxIconSide);
+  if (image->kind != platform::IconImageKind::Dib) return;
+  const forms::Bitmap bitmap = platform::decodeIconDib(*image);
+  require(bitmap.width == image->width && bitmap.height == image->height);
+  require(bitmap.argb.size() == static_cast<std::size_t>(image->width) * image->height);
+}
+
+// The picture shown for the file is 32 x 32, or the file is refused with a reason.
+void checkShown(std::string_view file) {
+  static qt::QtPictures pictures;
+  try {
+    const forms::PicturePtr picture = pictures.decode(file, "fuzz.ico");
+    const forms::Bitmap& shown = picture->bitmap;
+    require(shown.width == platform::kShownIconSide && shown.height == platform::kShownIconSide);
+    require(shown.argb.size() == static_cast<std::size_t>(shown.width) * shown.height);
+  } catch (const forms::Error&) {
+    // A damaged icon: the unreadable-file icon is shown instead.
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view file(reinterpret_cast<const char*>(data), size);
+  if (!platform::hasIconHeader(file)) return -1;  // other pictures go to Qt's readers
+  fuzz::withoutEscapingExceptions([&] {
+    checkChoice(file);
+    checkShown(file);
+  });
+  return 0;
+}
