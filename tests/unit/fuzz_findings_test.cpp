@@ -36,13 +36,14 @@ class FuzzFindingsSettingsFile : public ::testing::Test {
 
 // A file whose last byte is a CR after the section's last line: the CR was taken for the first
 // half of a CRLF, the new key's place fell one past the end of the file and the write threw.
+// The new key ends as the file's lines do.
 TEST_F(FuzzFindingsSettingsFile, LoneCrAtTheEndEndsTheLastLine) {
   const struct {
     std::string before;
     std::string after;
   } cases[] = {
-      {"[Varnelo]\r", "[Varnelo]\rZmStyle=1\n"},
-      {"[Varnelo]\rUser=Taro\r", "[Varnelo]\rUser=Taro\rZmStyle=1\n"},
+      {"[Varnelo]\r", "[Varnelo]\rZmStyle=1\r"},
+      {"[Varnelo]\rUser=Taro\r", "[Varnelo]\rUser=Taro\rZmStyle=1\r"},
   };
   const platform::Profile profile(folder_.string());
   for (const auto& c : cases) {
