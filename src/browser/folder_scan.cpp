@@ -36,7 +36,7 @@ void ScanFolder(Program& program) {
   std::string folderText = withSlash(main.control("Dir1").path());
   program.CurrentFolder = main.control("Dir1").path();
 
-  platform::FileSystem& files = program.forms.files();
+  platform::FileSystem& files = program.sys.files;
   if (files.list(folderText, "*.ico")->next().empty()) return ShowEmptyFolder(program);
 
   auto listing = files.list(folderText, "*.ICO");

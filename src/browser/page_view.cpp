@@ -9,7 +9,7 @@ namespace {
 
 void LoadSlot(Program& program, forms::Control& slot, const std::string& path) {
   slot.setTag(path);
-  forms::attempt([&] { slot.setPicture(program.forms.pictures().load(path)); },
+  forms::attempt([&] { slot.setPicture(program.sys.pictures.load(path)); },
                  [&] {
                    slot.setPicture(program.ZodiViva().control("Picture1").dragIcon());
                    slot.setTag(path);

@@ -2,7 +2,7 @@
 
 #include "browser/page_view.h"
 #include "platform/letter_case.h"
-#include "shell/image_buttons.h"
+#include "program/lamp.h"
 #include "sound/play_wave.h"
 
 namespace varnelo {

@@ -1,7 +1,7 @@
 #include "shell/commands.h"
 
 #include "forms/picture_box_image.h"
-#include "shell/image_buttons.h"
+#include "program/lamp.h"
 #include "sound/play_wave.h"
 #include "zoom/zoom_window.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "browser/page_view.h"
+#include "program/lamp.h"
 #include "shell/commands.h"
 #include "shell/help_about.h"
 #include "sound/play_wave.h"
@@ -77,19 +78,6 @@ void Wire(Program& program, forms::Form& main, const PictureButton& button) {
 }
 
 }  // namespace
-
-bool LampLit(Program& program) {
-  return program.ZodiViva().control("Shape1").fillColor() == forms::kGreen;
-}
-
-void UpdateCmdImgs(Program& program) {
-  forms::Form& main = program.ZodiViva();
-  bool lit = LampLit(program);
-  ShowLook(main, main.control("cmdClipImg"), lit ? "cmdClipImgUp" : "cmdClipImgOff");
-  ShowLook(main, main.control("cmdResetImg"), lit ? "cmdResetImgUp" : "cmdResetImgOff");
-  ShowLook(main, main.control("cmdIconicImg"), lit ? "cmdIconicImgUp" : "cmdIconicImgOff");
-  ShowLook(main, main.control("cmdZoomImg"), lit ? "cmdZoomImgUp" : "cmdZoomImgOff");
-}
 
 void WireImageButtons(Program& program, forms::Form& main) {
   for (const PictureButton& button : kButtons) Wire(program, main, button);

@@ -6,9 +6,9 @@
 #include "forms/error.h"
 #include "platform/filesystem.h"
 #include "platform/pictures.h"
+#include "program/lamp.h"
 #include "settings/settings_file.h"
 #include "shell/commands.h"
-#include "shell/image_buttons.h"
 #include "shell/main_layout.h"
 
 namespace varnelo {
@@ -50,7 +50,7 @@ void OpenStartFolder(Program& program, const std::string& startDir) {
 // folder list already shows it: the user asked to browse it.
 void OpenCommandLineFolder(Program& program, const std::string& folder) {
   const bool shown =
-      program.forms.files().openableFolder(folder) == program.ZodiViva().control("Dir1").path();
+      program.sys.files.openableFolder(folder) == program.ZodiViva().control("Dir1").path();
   OpenStartFolder(program, folder);
   if (shown) ScanFolder(program);
 }
@@ -100,7 +100,7 @@ void OpenCommandLineFile(Program& program, const std::string& commandLine) {
   forms::Control& image = zoom.control("ZmImage1");
   zoom.show();
   main.control("Shape1").setFillColor(forms::kGreen);
-  step([&] { image.setPicture(program.forms.pictures().load(commandLine)); });
+  step([&] { image.setPicture(program.sys.pictures.load(commandLine)); });
   zoom.control("clipBitMap1").setPicture(image.picture());
   zoom.setIcon(image.picture());
   image.setDragIcon(image.picture());
@@ -118,7 +118,7 @@ void LoadMainWindow(Program& program) {
   program.ProgramVersion = kProgramVersion;
   const std::string commandLine = program.sys.programFile.commandLine;
   const bool commandLineFolder =
-      !commandLine.empty() && program.forms.files().isFolder(commandLine);
+      !commandLine.empty() && program.sys.files.isFolder(commandLine);
   const bool commandLineFile = !commandLine.empty() && !commandLineFolder;
   program.ProgramFolder = program.sys.programFile.folder;
   if (!program.ProgramFolder.ends_with('/')) program.ProgramFolder += '/';

@@ -1,6 +1,6 @@
 #include "zoom/zoom_window.h"
 
-#include "shell/image_buttons.h"
+#include "program/lamp.h"
 #include "sound/play_wave.h"
 
 namespace varnelo {

@@ -1,4 +1,4 @@
-#include "shell/program.h"
+#include "shell/windows.h"
 
 #include "browser/folder_scan.h"
 #include "browser/page_view.h"
@@ -30,10 +30,6 @@ void BuildMainWindow(Program& program, forms::Form& main) {
 }
 
 }  // namespace
-
-std::string applicationTitle(const Program& program) {
-  return "Varnelo " + program.ProgramVersion;
-}
 
 void defineWindows(Program& program) {
   program.forms.define(mainWindowSpec(),

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "forms/runtime.h"
+#include "platform/filesystem.h"
+#include "platform/pictures.h"
 #include "platform/profile.h"
 #include "platform/system.h"
 
@@ -26,6 +28,8 @@ struct Services {
   platform::Clipboard& clipboard;
   platform::Launcher& launcher;
   platform::Keystrokes& keystrokes;
+  platform::FileSystem& files;
+  platform::Pictures& pictures;
 };
 
 // The program-wide values that the handlers share, and what they reach the system through.
@@ -62,13 +66,6 @@ struct Program {
   forms::Form& ZmForm() { return forms.form("ZmForm"); }
   forms::Form& SetForm() { return forms.form("SetForm"); }
 };
-
-// Defines the three windows.
-void defineWindows(Program& program);
-// Creates the main window, whose load steps are the start-up, and shows it.
-void Start(Program& program);
-// Closes the main window as the user does from its control menu: its unload ends the program.
-void Stop(Program& program);
 
 // The application title of message boxes: "Varnelo 0.6c".
 std::string applicationTitle(const Program& program);
