@@ -18,12 +18,12 @@ void ApplyFontStyle(Program& program, const std::string& style) {
 }
 
 void ApplyFontToMainWindow(Program& program, const std::string& style) {
-  forms::Form& main = program.ZodiViva();
+  MainWindow& main = program.ZodiViva();
   std::string font = fontOfStyle(style);
-  main.control("Dir1").setFontName(font);
-  main.control("Drive1").setFontName(font);
-  main.control("Label1").setFontName(font);
-  main.control("Drive1").refresh();
+  main.Dir1.setFontName(font);
+  main.Drive1.setFontName(font);
+  main.Label1.setFontName(font);
+  main.Drive1.refresh();
 }
 
 }  // namespace varnelo

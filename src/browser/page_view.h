@@ -4,8 +4,6 @@
 
 namespace varnelo {
 
-constexpr int kSlotCount = 12;
-
 // Loads the twelve slots of the page that starts at PageStart, from disk every time.
 void FillIconPage(Program& program);
 // The default pointer and the status text "IconFile: " with the page start and the count.

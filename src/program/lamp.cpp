@@ -2,25 +2,17 @@
 
 namespace varnelo {
 
-namespace {
+bool LampLit(Program& program) { return program.ZodiViva().Shape1.fillColor() == forms::kGreen; }
 
-void ShowLook(forms::Form& main, forms::Control& image, std::string_view look) {
-  image.setPicture(main.control(look).picture());
-}
-
-}  // namespace
-
-bool LampLit(Program& program) {
-  return program.ZodiViva().control("Shape1").fillColor() == forms::kGreen;
+void ShowRestLook(Program& program, PictureButton& button) {
+  const bool off = button.off && !LampLit(program);
+  button.image.setPicture((off ? *button.off : button.up).picture());
 }
 
 void UpdateCmdImgs(Program& program) {
-  forms::Form& main = program.ZodiViva();
-  bool lit = LampLit(program);
-  ShowLook(main, main.control("cmdClipImg"), lit ? "cmdClipImgUp" : "cmdClipImgOff");
-  ShowLook(main, main.control("cmdResetImg"), lit ? "cmdResetImgUp" : "cmdResetImgOff");
-  ShowLook(main, main.control("cmdIconicImg"), lit ? "cmdIconicImgUp" : "cmdIconicImgOff");
-  ShowLook(main, main.control("cmdZoomImg"), lit ? "cmdZoomImgUp" : "cmdZoomImgOff");
+  for (PictureButton* button : program.ZodiViva().pictureButtons()) {
+    if (button->off) ShowRestLook(program, *button);
+  }
 }
 
 }  // namespace varnelo

@@ -11,6 +11,7 @@
 #include "platform/pictures.h"
 #include "platform/profile.h"
 #include "platform/system.h"
+#include "program/windows.h"
 
 namespace varnelo {
 
@@ -62,9 +63,24 @@ struct Program {
   // read either, the nested change it raises must not recover again.
   bool RecoveringDrive = false;
 
-  forms::Form& ZodiViva() { return forms.form("ZodiViva"); }
-  forms::Form& ZmForm() { return forms.form("ZmForm"); }
-  forms::Form& SetForm() { return forms.form("SetForm"); }
+  // The windows' handles, each while its window exists.
+  WindowHandle<MainWindow> mainWindow;
+  WindowHandle<ZoomWindow> zoomWindow;
+  WindowHandle<SettingsWindow> settingsWindow;
+
+  // Each window, created (and its load steps run) when it does not exist yet.
+  MainWindow& ZodiViva() { return open(mainWindow, "ZodiViva"); }
+  ZoomWindow& ZmForm() { return open(zoomWindow, "ZmForm"); }
+  SettingsWindow& SetForm() { return open(settingsWindow, "SetForm"); }
+  // The zoom window when it exists, without creating it.
+  ZoomWindow* ExistingZmForm() { return zoomWindow.get(); }
+
+ private:
+  template <class Window>
+  Window& open(WindowHandle<Window>& handle, std::string_view name) {
+    forms.form(name);
+    return *handle.get();
+  }
 };
 
 // The application title of message boxes: "Varnelo 0.6c".

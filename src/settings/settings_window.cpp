@@ -1,5 +1,7 @@
 #include "settings/settings_window.h"
 
+#include <array>
+
 #include "browser/font_styles.h"
 #include "settings/settings_file.h"
 #include "sound/play_wave.h"
@@ -15,6 +17,90 @@ constexpr std::string_view kGothic = "ＭＳ ゴシック";
 forms::ControlSpec edgeLine(int index, int x1, int y1, int x2, int y2, forms::Colour colour) {
   return {.kind = Line, .name = "Line1", .index = index, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2,
           .border = colour, .lineWidth = 3};
+}
+
+// The three font style options, for the style values "1" to "3".
+std::array<forms::Control*, 3> StyleOptions(SettingsWindow& settings) {
+  return {&settings.Option1, &settings.Option2, &settings.Option3};
+}
+
+void ApplyStyleToSettings(Program& program, SettingsWindow& settings, const std::string& style) {
+  program.FontName = style;
+  std::string font = fontOfStyle(style);
+  for (forms::Control* control :
+       {&settings.Label1, &settings.Text1, &settings.Check1, &settings.Check2, &settings.cmdSetOk,
+        &settings.cmdCan, &settings.Frame1, &settings.Option1, &settings.Option2,
+        &settings.Option3}) {
+    control->setFontName(font);
+  }
+}
+
+bool Ticked(const forms::Control& box) { return box.value() == 1; }
+
+void LoadSettingsWindow(Program& program, SettingsWindow& settings) {
+  settings.form.setLeft(program.SetLeft.value_or(0));
+  settings.form.setTop(program.SetTop.value_or(0));
+  settings.Check1.setValue(program.SaveFlag == 1 ? 1 : 0);
+  bool soundOn = program.Sound == "Yes";
+  settings.Check2.setValue(soundOn ? 1 : 0);
+  settings.Check2.setCaption(soundOn ? "Sound (ON)" : "Sound (OFF)");
+  program.PreviousFontName = program.FontName;
+  if (isFontStyle(program.FontName)) {
+    StyleOptions(settings)[program.FontName[0] - '1']->setValue(-1);
+    ApplyStyleToSettings(program, settings, program.FontName);
+  }
+  PlayWave(program, "PO.WAV");
+}
+
+void RememberPosition(Program& program, SettingsWindow& settings) {
+  program.SetLeft = settings.form.left();
+  program.SetTop = settings.form.top();
+}
+
+void CancelClick(Program& program, SettingsWindow& settings) {
+  RememberPosition(program, settings);
+  program.SaveFlag = Ticked(settings.Check1) ? 1 : 0;
+  if (program.FontName != program.PreviousFontName) program.FontName = program.PreviousFontName;
+  program.forms.close("SetForm");
+}
+
+void SaveWithLoading(Program& program, SettingsWindow& settings) {
+  program.SaveFlag = 1;
+  forms::Form& zoom = program.ZmForm().form;
+  if (zoom.windowState() != forms::kMinimized) {
+    program.ZmLeft = zoom.left();
+    program.ZmTop = zoom.top();
+  }
+  program.MainLeft = program.ZodiViva().form.left();
+  program.MainTop = program.ZodiViva().form.top();
+  RememberPosition(program, settings);
+  program.Editor = settings.Text1.text();
+  FullSave(program);
+}
+
+void SaveClick(Program& program, SettingsWindow& settings) {
+  program.Sound = Ticked(settings.Check2) ? "Yes" : "No";
+  if (Ticked(settings.Check1)) {
+    SaveWithLoading(program, settings);
+  } else {
+    program.SaveFlag = 0;
+    RememberPosition(program, settings);
+    ShortSave(program);
+  }
+  if (program.FontName != program.PreviousFontName && isFontStyle(program.FontName)) {
+    ApplyFontToMainWindow(program, program.FontName);
+  }
+  program.forms.close("SetForm");
+}
+
+}  // namespace
+
+const forms::FormSpec& settingsWindowSpec() {
+  static const forms::FormSpec spec{.name = "SetForm", .caption = "Options    ", .left = 2130,
+                                    .top = 2130, .width = 4005, .height = 3405,
+                                    .border = forms::WindowBorder::FixedDouble,
+                                    .minButton = false, .back = forms::kLightGrey};
+  return spec;
 }
 
 const std::vector<forms::ControlSpec>& settingsWindowLayout() {
@@ -58,107 +144,22 @@ const std::vector<forms::ControlSpec>& settingsWindowLayout() {
   return layout;
 }
 
-const char* const kStyleOptions[] = {"Option1", "Option2", "Option3"};
-const char* const kStyledControls[] = {"Label1",   "Text1",  "Check1",  "Check2",  "cmdSetOk",
-                                       "cmdCan",   "Frame1", "Option1", "Option2", "Option3"};
-
-void ApplyStyleToSettings(Program& program, forms::Form& settings, const std::string& style) {
-  program.FontName = style;
-  std::string font = fontOfStyle(style);
-  for (const char* name : kStyledControls) settings.control(name).setFontName(font);
-}
-
-bool Ticked(forms::Form& settings, const char* box) {
-  return settings.control(box).value() == 1;
-}
-
-void LoadSettingsWindow(Program& program, forms::Form& settings) {
-  settings.setLeft(program.SetLeft.value_or(0));
-  settings.setTop(program.SetTop.value_or(0));
-  settings.control("Check1").setValue(program.SaveFlag == 1 ? 1 : 0);
-  bool soundOn = program.Sound == "Yes";
-  settings.control("Check2").setValue(soundOn ? 1 : 0);
-  settings.control("Check2").setCaption(soundOn ? "Sound (ON)" : "Sound (OFF)");
-  program.PreviousFontName = program.FontName;
-  if (isFontStyle(program.FontName)) {
-    settings.control(kStyleOptions[program.FontName[0] - '1']).setValue(-1);
-    ApplyStyleToSettings(program, settings, program.FontName);
-  }
-  PlayWave(program, "PO.WAV");
-}
-
-void RememberPosition(Program& program, forms::Form& settings) {
-  program.SetLeft = settings.left();
-  program.SetTop = settings.top();
-}
-
-void CancelClick(Program& program, forms::Form& settings) {
-  RememberPosition(program, settings);
-  program.SaveFlag = Ticked(settings, "Check1") ? 1 : 0;
-  if (program.FontName != program.PreviousFontName) program.FontName = program.PreviousFontName;
-  program.forms.close("SetForm");
-}
-
-void SaveWithLoading(Program& program, forms::Form& settings) {
-  program.SaveFlag = 1;
-  forms::Form& zoom = program.ZmForm();
-  if (zoom.windowState() != forms::kMinimized) {
-    program.ZmLeft = zoom.left();
-    program.ZmTop = zoom.top();
-  }
-  program.MainLeft = program.ZodiViva().left();
-  program.MainTop = program.ZodiViva().top();
-  RememberPosition(program, settings);
-  program.Editor = settings.control("Text1").text();
-  FullSave(program);
-}
-
-void SaveClick(Program& program, forms::Form& settings) {
-  program.Sound = Ticked(settings, "Check2") ? "Yes" : "No";
-  if (Ticked(settings, "Check1")) {
-    SaveWithLoading(program, settings);
-  } else {
-    program.SaveFlag = 0;
-    RememberPosition(program, settings);
-    ShortSave(program);
-  }
-  if (program.FontName != program.PreviousFontName && isFontStyle(program.FontName)) {
-    ApplyFontToMainWindow(program, program.FontName);
-  }
-  program.forms.close("SetForm");
-}
-
-}  // namespace
-
-const forms::FormSpec& settingsWindowSpec() {
-  static const forms::FormSpec spec{.name = "SetForm", .caption = "Options    ", .left = 2130,
-                                    .top = 2130, .width = 4005, .height = 3405,
-                                    .border = forms::WindowBorder::FixedDouble,
-                                    .minButton = false, .back = forms::kLightGrey};
-  return spec;
-}
-
-void BuildSettingsWindow(Program& program, forms::Form& settings) {
-  settings.addControls(settingsWindowLayout());
-  settings.onLoad = [&program, &settings] { LoadSettingsWindow(program, settings); };
-  settings.onActivate = [&program, &settings] {
-    settings.control("Text1").setText(program.Editor);
-  };
-  settings.control("Text1").onChange = [&program, &settings] {
-    program.Editor = settings.control("Text1").text();
-  };
-  forms::Control& sound = settings.control("Check2");
+void BuildSettingsWindow(Program& program, SettingsWindow& settings) {
+  settings.form.onLoad = [&program, &settings] { LoadSettingsWindow(program, settings); };
+  settings.form.onActivate = [&program, &settings] { settings.Text1.setText(program.Editor); };
+  settings.Text1.onChange = [&program, &settings] { program.Editor = settings.Text1.text(); };
+  forms::Control& sound = settings.Check2;
   sound.onClick = [&sound] {
     sound.setCaption(sound.value() == 1 ? "Sound (ON)" : "Sound (OFF)");
   };
   for (int k = 0; k < 3; ++k) {
-    forms::Control& option = settings.control(kStyleOptions[k]);
+    forms::Control& option = *StyleOptions(settings)[k];
     option.onClick = [&program, &settings, &option, k] {
       if (option.value() != 0) ApplyStyleToSettings(program, settings, std::string(1, '1' + k));
     };
   }
-  settings.control("cmdCan").onClick = [&program, &settings] { CancelClick(program, settings); };
-  settings.control("cmdSetOk").onClick = [&program, &settings] { SaveClick(program, settings); };
+  settings.cmdCan.onClick = [&program, &settings] { CancelClick(program, settings); };
+  settings.cmdSetOk.onClick = [&program, &settings] { SaveClick(program, settings); };
 }
 
 }  // namespace varnelo

@@ -5,7 +5,8 @@
 namespace varnelo {
 
 const forms::FormSpec& settingsWindowSpec();
-// Lays out the settings window and wires its handlers.
-void BuildSettingsWindow(Program& program, forms::Form& settings);
+const std::vector<forms::ControlSpec>& settingsWindowLayout();
+// Wires the settings window's handlers.
+void BuildSettingsWindow(Program& program, SettingsWindow& settings);
 
 }  // namespace varnelo

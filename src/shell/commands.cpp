@@ -9,9 +9,10 @@ namespace varnelo {
 
 void cmdZoom(Program& program) {
   if (!LampLit(program)) return;
-  forms::Form& zoom = program.ZmForm();
+  ZoomWindow& window = program.ZmForm();
+  forms::Form& zoom = window.form;
   if (zoom.windowState() == forms::kMinimized) return;
-  forms::Control& image = zoom.control("ZmImage1");
+  forms::Control& image = window.ZmImage1;
   if (zoom.width() < 4820) {
     zoom.setWidth(zoom.width() + kZoomStep);
     zoom.setHeight(zoom.height() + kZoomStep);
@@ -31,12 +32,12 @@ void cmdZoom(Program& program) {
 void cmdClip(Program& program) {
   if (!LampLit(program)) return;
   program.sys.clipboard.clear();
-  program.sys.clipboard.setBitmap(forms::pictureBoxImage(program.ZmForm().control("clipBitMap1")));
+  program.sys.clipboard.setBitmap(forms::pictureBoxImage(program.ZmForm().clipBitMap1));
 }
 
 void cmdIconic(Program& program) {
   if (!LampLit(program)) return;
-  forms::Form& zoom = program.ZmForm();
+  forms::Form& zoom = program.ZmForm().form;
   if (zoom.windowState() == forms::kNormal) {
     zoom.setWindowState(forms::kMinimized);
     return;
@@ -47,15 +48,15 @@ void cmdIconic(Program& program) {
 
 void cmdReset(Program& program) {
   if (LampLit(program)) PlayWave(program, "CLOSE.WAV");
-  program.ZodiViva().control("Shape1").setFillColor(forms::kBlack);
+  program.ZodiViva().Shape1.setFillColor(forms::kBlack);
   UpdateCmdImgs(program);
-  forms::Form* zoom = program.forms.existing("ZmForm");
-  if (zoom && zoom->windowState() != forms::kMinimized) {
-    program.ZmLeft = zoom->left();
-    program.ZmTop = zoom->top();
+  ZoomWindow* zoom = program.ExistingZmForm();
+  if (zoom && zoom->form.windowState() != forms::kMinimized) {
+    program.ZmLeft = zoom->form.left();
+    program.ZmTop = zoom->form.top();
   }
-  program.MainLeft = program.ZodiViva().left();
-  program.MainTop = program.ZodiViva().top();
+  program.MainLeft = program.ZodiViva().form.left();
+  program.MainTop = program.ZodiViva().form.top();
   program.forms.close("ZmForm");
 }
 
@@ -63,10 +64,10 @@ void cmdSendClick(Program& program) {
   if (!LampLit(program)) return;
   if (!program.sys.keystrokes.activate(kSendTarget)) return;
   // The zoom caption shows the name in capitals; the path is typed as the file system has it.
-  program.sys.keystrokes.type(program.ZmForm().control("ZmImage1").tag());
+  program.sys.keystrokes.type(program.ZmForm().ZmImage1.tag());
 }
 
-void cmdSet(Program& program) { program.SetForm().showModal(); }
+void cmdSet(Program& program) { program.SetForm().form.showModal(); }
 
 void cmdExit(Program& program) {
   program.forms.close("ZmForm");

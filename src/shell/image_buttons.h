@@ -5,6 +5,6 @@
 namespace varnelo {
 
 // Wires the mouse handlers of the ten picture buttons.
-void WireImageButtons(Program& program, forms::Form& main);
+void WireImageButtons(Program& program, MainWindow& main);
 
 }  // namespace varnelo

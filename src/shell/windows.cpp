@@ -15,35 +15,50 @@ namespace varnelo {
 
 namespace {
 
-void BuildMainWindow(Program& program, forms::Form& main) {
-  main.addControls(mainWindowLayout());
-  main.onLoad = [&program] { LoadMainWindow(program); };
-  main.onResize = [&program] { ResizeMainWindow(program); };
-  main.onUnload = [&program](bool&) { UnloadMainWindow(program); };
-  main.control("Dir1").onChange = [&program] { ScanFolder(program); };
-  main.control("Drive1").onChange = [&program] { Drive1Change(program); };
-  main.control("Picture2").onDblClick = [&program] { FillIconPage(program); };
-  main.control("Image2").onClick = [&program] { cmdAbout(program); };
-  main.control("cmdSend").onClick = [&program] { cmdSendClick(program); };
+void BuildMainWindow(Program& program, MainWindow& main) {
+  main.form.onLoad = [&program] { LoadMainWindow(program); };
+  main.form.onResize = [&program] { ResizeMainWindow(program); };
+  main.form.onUnload = [&program](bool&) { UnloadMainWindow(program); };
+  main.Dir1.onChange = [&program] { ScanFolder(program); };
+  main.Drive1.onChange = [&program] { Drive1Change(program); };
+  main.Picture2.onDblClick = [&program] { FillIconPage(program); };
+  main.Image2.onClick = [&program] { cmdAbout(program); };
+  main.cmdSend.onClick = [&program] { cmdSendClick(program); };
   WireImageButtons(program, main);
   WireSelection(program, main);
+}
+
+// Defines a window whose BUILD lays it out from LAYOUT and wires it through its handle: the
+// handle is bound when the window is built and dropped after its unload steps, when the runtime
+// destroys it.
+template <class Window>
+void defineWindow(Program& program, const forms::FormSpec& spec,
+                  const std::vector<forms::ControlSpec>& layout, WindowHandle<Window>& handle,
+                  void (*build)(Program&, Window&)) {
+  program.forms.define(spec, [&program, &layout, &handle, build](forms::Form& form) {
+    form.addControls(layout);
+    build(program, handle.bind(form));
+    form.onUnload = [&handle, unload = std::move(form.onUnload)](bool& cancel) {
+      if (unload) unload(cancel);
+      handle.drop();
+    };
+  });
 }
 
 }  // namespace
 
 void defineWindows(Program& program) {
-  program.forms.define(mainWindowSpec(),
-                       [&program](forms::Form& main) { BuildMainWindow(program, main); });
-  program.forms.define(zoomWindowSpec(),
-                       [&program](forms::Form& zoom) { BuildZoomWindow(program, zoom); });
-  program.forms.define(settingsWindowSpec(), [&program](forms::Form& settings) {
-    BuildSettingsWindow(program, settings);
-  });
+  defineWindow(program, mainWindowSpec(), mainWindowLayout(), program.mainWindow,
+               BuildMainWindow);
+  defineWindow(program, zoomWindowSpec(), zoomWindowLayout(), program.zoomWindow,
+               BuildZoomWindow);
+  defineWindow(program, settingsWindowSpec(), settingsWindowLayout(), program.settingsWindow,
+               BuildSettingsWindow);
 }
 
 void Start(Program& program) {
-  forms::Form& main = program.ZodiViva();
-  if (!program.forms.ended()) main.show();
+  MainWindow& main = program.ZodiViva();
+  if (!program.forms.ended()) main.form.show();
 }
 
 void Stop(Program& program) { program.forms.close("ZodiViva"); }

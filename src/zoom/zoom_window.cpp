@@ -9,19 +9,9 @@ using enum forms::ControlKind;
 
 namespace {
 
-const std::vector<forms::ControlSpec>& zoomWindowLayout() {
-  static const std::vector<forms::ControlSpec> layout = {
-      {.kind = Image, .name = "ZmImage1", .left = 0, .top = 0, .width = 1440, .height = 1440,
-       .stretch = true},
-      {.kind = PictureBox, .name = "clipBitMap1", .left = 2220, .top = 300, .width = 510,
-       .height = 510, .back = forms::kDefaultBack, .visible = false, .enabled = false,
-       .borderStyle = 1},
-  };
-  return layout;
-}
-
-void LoadZoomWindow(Program& program, forms::Form& zoom) {
-  forms::Control& image = zoom.control("ZmImage1");
+void LoadZoomWindow(Program& program, ZoomWindow& window) {
+  forms::Form& zoom = window.form;
+  forms::Control& image = window.ZmImage1;
   if (program.ZmStyle == 1) {
     zoom.setWidth(1465);
     zoom.setHeight(1750);
@@ -34,19 +24,19 @@ void LoadZoomWindow(Program& program, forms::Form& zoom) {
   zoom.setTop(program.ZmTop.value_or(0));
 }
 
-void UnloadZoomWindow(Program& program, forms::Form& zoom) {
-  program.ZodiViva().control("Shape1").setFillColor(forms::kBlack);
+void UnloadZoomWindow(Program& program, ZoomWindow& zoom) {
+  program.ZodiViva().Shape1.setFillColor(forms::kBlack);
   UpdateCmdImgs(program);
-  zoom.control("clipBitMap1").setPicture(nullptr);
-  zoom.control("ZmImage1").setPicture(nullptr);
-  if (zoom.windowState() != forms::kMinimized) {
-    program.ZmLeft = zoom.left();
-    program.ZmTop = zoom.top();
+  zoom.clipBitMap1.setPicture(nullptr);
+  zoom.ZmImage1.setPicture(nullptr);
+  if (zoom.form.windowState() != forms::kMinimized) {
+    program.ZmLeft = zoom.form.left();
+    program.ZmTop = zoom.form.top();
   }
 }
 
-void ZmImage1DblClick(Program& program, forms::Form& zoom) {
-  const std::string& path = zoom.control("ZmImage1").tag();
+void ZmImage1DblClick(Program& program, ZoomWindow& zoom) {
+  const std::string& path = zoom.ZmImage1.tag();
   if (!program.sys.launcher.run(program.Editor, path)) {
     program.sys.dialogs.beep();
     program.sys.dialogs.message(program.Editor + "Not Found.", applicationTitle(program),
@@ -63,11 +53,21 @@ const forms::FormSpec& zoomWindowSpec() {
   return spec;
 }
 
-void BuildZoomWindow(Program& program, forms::Form& zoom) {
-  zoom.addControls(zoomWindowLayout());
-  forms::Control& image = zoom.control("ZmImage1");
-  zoom.onLoad = [&program, &zoom] { LoadZoomWindow(program, zoom); };
-  zoom.onUnload = [&program, &zoom](bool&) { UnloadZoomWindow(program, zoom); };
+const std::vector<forms::ControlSpec>& zoomWindowLayout() {
+  static const std::vector<forms::ControlSpec> layout = {
+      {.kind = Image, .name = "ZmImage1", .left = 0, .top = 0, .width = 1440, .height = 1440,
+       .stretch = true},
+      {.kind = PictureBox, .name = "clipBitMap1", .left = 2220, .top = 300, .width = 510,
+       .height = 510, .back = forms::kDefaultBack, .visible = false, .enabled = false,
+       .borderStyle = 1},
+  };
+  return layout;
+}
+
+void BuildZoomWindow(Program& program, ZoomWindow& zoom) {
+  forms::Control& image = zoom.ZmImage1;
+  zoom.form.onLoad = [&program, &zoom] { LoadZoomWindow(program, zoom); };
+  zoom.form.onUnload = [&program, &zoom](bool&) { UnloadZoomWindow(program, zoom); };
   image.onClick = [&program] { PlayWave(program, "TOUCH.WAV"); };
   image.onDblClick = [&program, &zoom] { ZmImage1DblClick(program, zoom); };
   image.onMouseDown = [&image](const forms::MouseEvent&) { image.setBorderStyle(1); };
@@ -75,8 +75,9 @@ void BuildZoomWindow(Program& program, forms::Form& zoom) {
 }
 
 void GrowZoomWindow(Program& program) {
-  forms::Form& zoom = program.ZmForm();
-  forms::Control& image = zoom.control("ZmImage1");
+  ZoomWindow& window = program.ZmForm();
+  forms::Form& zoom = window.form;
+  forms::Control& image = window.ZmImage1;
   for (int level = 2; level <= program.ZmStyle; ++level) {
     zoom.setWidth(zoom.width() + kZoomStep);
     zoom.setHeight(zoom.height() + kZoomStep);

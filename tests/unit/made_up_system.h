@@ -94,7 +94,7 @@ struct MadeUpProgram {
     varnelo::Start(program);
   }
   forms::Control& control(const char* name, int index = -1) {
-    return program.ZodiViva().control(name, index);
+    return program.ZodiViva().form.control(name, index);
   }
 
   MadeUpFiles files;
