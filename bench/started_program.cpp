@@ -10,7 +10,9 @@ StartedProgram::StartedProgram(int& argc, char** argv)
   varnelo::Start(session_.windows.program);
 }
 
-QWidget* StartedProgram::mainClient() { return session_.windows.view.clientOf(program().ZodiViva().form); }
+QWidget* StartedProgram::mainClient() {
+  return session_.windows.view.clientOf(program().ZodiViva().form);
+}
 
 void StartedProgram::openFolder(const std::string& folder) {
   program().ZodiViva().Dir1.setPath(folder);

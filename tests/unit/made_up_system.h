@@ -105,7 +105,8 @@ struct MadeUpProgram {
   std::filesystem::path settings = std::filesystem::temp_directory_path() / "no-such-settings";
   platform::Profile profile{settings.string()};
   varnelo::Services services{platform::programFileAt("/prog/varnelo", ""),
-                             quiet, quiet, profile, dialogs, quiet, quiet, quiet, quiet, files, pictures};
+                             quiet, quiet, profile, dialogs, quiet, quiet, quiet, quiet, files,
+                             pictures};
   varnelo::Program program{runtime, services};
 };
 
