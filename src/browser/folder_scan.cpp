@@ -17,10 +17,7 @@ void ShowEmptyFolder(Program& program) {
   program.IconCount = 0;
   program.IconFiles.assign(1, "");
   main.form.setMousePointer(forms::kDefaultPointer);
-  for (forms::Control& slot : main.Image1) {
-    slot.setPicture(nullptr);
-    slot.setTag("No Data");
-  }
+  for (forms::Control& slot : main.Image1) ClearSlot(slot);
   ShowPageStatus(program);
 }
 

@@ -1,5 +1,7 @@
 #include "browser/font_styles.h"
 
+#include "program/font_names.h"
+
 namespace varnelo {
 
 bool isFontStyle(const std::string& style) {
@@ -7,9 +9,9 @@ bool isFontStyle(const std::string& style) {
 }
 
 std::string fontOfStyle(const std::string& style) {
-  if (style == "2") return "System";
-  if (style == "3") return "Terminal";
-  return "ＭＳ ゴシック";
+  if (style == "2") return std::string(kSystemFont);
+  if (style == "3") return std::string(kTerminalFont);
+  return std::string(kGothicFont);
 }
 
 void ApplyFontStyle(Program& program, const std::string& style) {

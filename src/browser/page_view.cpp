@@ -18,6 +18,11 @@ void LoadSlot(Program& program, forms::Control& slot, const std::string& path) {
 
 }  // namespace
 
+void ClearSlot(forms::Control& slot) {
+  slot.setPicture(nullptr);
+  slot.setTag(kNoData);
+}
+
 void FillIconPage(Program& program) {
   MainWindow& main = program.ZodiViva();
   for (int k = 0; k < kSlotCount; ++k) {
@@ -26,8 +31,7 @@ void FillIconPage(Program& program) {
     if (j > 0 && j <= program.IconCount) {
       LoadSlot(program, slot, program.IconFiles[j]);
     } else {
-      slot.setPicture(nullptr);
-      slot.setTag("No Data");
+      ClearSlot(slot);
     }
   }
   ShowPageStatus(program);

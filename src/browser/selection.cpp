@@ -9,7 +9,7 @@ namespace varnelo {
 
 namespace {
 
-bool HoldsFile(const forms::Control& slot) { return slot.tag() != "No Data"; }
+bool HoldsFile(const forms::Control& slot) { return slot.tag() != kNoData; }
 
 void SelectSlot(Program& program, forms::Control& slot) {
   program.ZodiViva().Shape1.setFillColor(forms::kGreen);

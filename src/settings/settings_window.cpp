@@ -3,16 +3,16 @@
 #include <array>
 
 #include "browser/font_styles.h"
+#include "program/font_names.h"
 #include "settings/settings_file.h"
 #include "sound/play_wave.h"
+#include "zoom/zoom_window.h"
 
 namespace varnelo {
 
 using enum forms::ControlKind;
 
 namespace {
-
-constexpr std::string_view kGothic = "ＭＳ ゴシック";
 
 forms::ControlSpec edgeLine(int index, int x1, int y1, int x2, int y2, forms::Colour colour) {
   return {.kind = Line, .name = "Line1", .index = index, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2,
@@ -66,11 +66,7 @@ void CancelClick(Program& program, SettingsWindow& settings) {
 
 void SaveWithLoading(Program& program, SettingsWindow& settings) {
   program.SaveFlag = 1;
-  forms::Form& zoom = program.ZmForm().form;
-  if (zoom.windowState() != forms::kMinimized) {
-    program.ZmLeft = zoom.left();
-    program.ZmTop = zoom.top();
-  }
+  RememberZoomPlace(program, program.ZmForm());
   program.MainLeft = program.ZodiViva().form.left();
   program.MainTop = program.ZodiViva().form.top();
   RememberPosition(program, settings);
@@ -106,29 +102,29 @@ const forms::FormSpec& settingsWindowSpec() {
 const std::vector<forms::ControlSpec>& settingsWindowLayout() {
   static const std::vector<forms::ControlSpec> layout = {
       {.kind = Label, .name = "Label1", .left = 210, .top = 210, .width = 2940, .height = 255,
-       .caption = "Icon Editor:", .font = kGothic, .bold = true},
+       .caption = "Icon Editor:", .font = kGothicFont, .bold = true},
       {.kind = TextBox, .name = "Text1", .left = 210, .top = 480, .width = 3585, .height = 285,
-       .font = kGothic, .tabIndex = 3},
+       .font = kGothicFont, .tabIndex = 3},
       {.kind = Frame, .name = "Frame1", .left = 210, .top = 900, .width = 3585, .height = 795,
-       .caption = "Font", .font = kGothic, .bold = true, .tabIndex = 5},
+       .caption = "Font", .font = kGothicFont, .bold = true, .tabIndex = 5},
       {.kind = OptionButton, .name = "Option1", .container = "Frame1", .left = 60, .top = 315,
-       .width = 1155, .height = 375, .caption = "Default", .font = kGothic, .tabIndex = 6,
+       .width = 1155, .height = 375, .caption = "Default", .font = kGothicFont, .tabIndex = 6,
        .value = -1},
       {.kind = OptionButton, .name = "Option2", .container = "Frame1", .left = 1200, .top = 315,
-       .width = 1065, .height = 375, .caption = "System", .font = kGothic, .tabIndex = 7},
+       .width = 1065, .height = 375, .caption = "System", .font = kGothicFont, .tabIndex = 7},
       {.kind = OptionButton, .name = "Option3", .container = "Frame1", .left = 2250, .top = 330,
-       .width = 1305, .height = 345, .caption = "Terminal", .font = kGothic, .tabIndex = 8},
+       .width = 1305, .height = 345, .caption = "Terminal", .font = kGothicFont, .tabIndex = 8},
       {.kind = CheckBox, .name = "Check2", .left = 225, .top = 1785, .width = 2760,
-       .height = 375, .caption = "Sound (ON/OFF)", .font = kGothic, .bold = true,
+       .height = 375, .caption = "Sound (ON/OFF)", .font = kGothicFont, .bold = true,
        .tabIndex = 9},
       {.kind = CheckBox, .name = "Check1", .left = 225, .top = 2190, .width = 3570,
-       .height = 375, .caption = "Load INI File (StartUp)", .font = kGothic, .bold = true,
+       .height = 375, .caption = "Load INI File (StartUp)", .font = kGothicFont, .bold = true,
        .tabIndex = 1},
       {.kind = CommandButton, .name = "cmdSetOk", .left = 915, .top = 2835, .width = 915,
-       .height = 345, .caption = "Save", .font = kGothic, .points = 10.5, .bold = true,
+       .height = 345, .caption = "Save", .font = kGothicFont, .points = 10.5, .bold = true,
        .tabIndex = 0},
       {.kind = CommandButton, .name = "cmdCan", .left = 2220, .top = 2835, .width = 915,
-       .height = 345, .caption = "Cancel", .font = kGothic, .points = 10.5, .bold = true,
+       .height = 345, .caption = "Cancel", .font = kGothicFont, .points = 10.5, .bold = true,
        .tabIndex = 2, .cancel = true},
       {.kind = Shape, .name = "Shape1", .left = 120, .top = 150, .width = 3765, .height = 2550,
        .border = forms::kWhite},

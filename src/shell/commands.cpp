@@ -9,23 +9,15 @@ namespace varnelo {
 
 void cmdZoom(Program& program) {
   if (!LampLit(program)) return;
-  ZoomWindow& window = program.ZmForm();
-  forms::Form& zoom = window.form;
-  if (zoom.windowState() == forms::kMinimized) return;
-  forms::Control& image = window.ZmImage1;
-  if (zoom.width() < 4820) {
-    zoom.setWidth(zoom.width() + kZoomStep);
-    zoom.setHeight(zoom.height() + kZoomStep);
-    image.setWidth(image.width() + kZoomStep);
-    image.setHeight(image.height() + kZoomStep);
+  ZoomWindow& zoom = program.ZmForm();
+  if (zoom.form.windowState() == forms::kMinimized) return;
+  if (zoom.form.width() < 4820) {
+    GrowZoomStep(zoom);
     ++program.ZmStyle;
     return;
   }
   PlayWave(program, "BURST.WAV");
-  zoom.setWidth(1465);
-  zoom.setHeight(1750);
-  image.setWidth(1440);
-  image.setHeight(1440);
+  ShowZoomLevelOne(zoom);
   program.ZmStyle = 1;
 }
 
@@ -50,11 +42,7 @@ void cmdReset(Program& program) {
   if (LampLit(program)) PlayWave(program, "CLOSE.WAV");
   program.ZodiViva().Shape1.setFillColor(forms::kBlack);
   UpdateCmdImgs(program);
-  ZoomWindow* zoom = program.ExistingZmForm();
-  if (zoom && zoom->form.windowState() != forms::kMinimized) {
-    program.ZmLeft = zoom->form.left();
-    program.ZmTop = zoom->form.top();
-  }
+  if (ZoomWindow* zoom = program.ExistingZmForm()) RememberZoomPlace(program, *zoom);
   program.MainLeft = program.ZodiViva().form.left();
   program.MainTop = program.ZodiViva().form.top();
   program.forms.close("ZmForm");

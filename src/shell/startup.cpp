@@ -58,21 +58,9 @@ void OpenCommandLineFolder(Program& program, const std::string& folder) {
 void LoadSettings(Program& program, bool readStartDir, Centred centred) {
   forms::Form& main = program.ZodiViva().form;
   program.SaveFlag = 1;
-  program.Sound = ReadTextKey(program, "Sound", "Yes");
-  program.User = ReadTextKey(program, "User", "");
-  program.Editor = ReadTextKey(program, "Editor", "ICONEDIT.EXE");
-  program.ZmStyle = ReadIntKey(program, "ZmStyle", 1);
-  program.FontName = ReadTextKey(program, "FontName", "1");
+  ReadProgramValues(program, centred.left, centred.top);
   if (isFontStyle(program.FontName)) ApplyFontStyle(program, program.FontName);
-  if (readStartDir) {
-    OpenStartFolder(program, ReadTextKey(program, "StartDir", PlainProgramFolder(program)));
-  }
-  program.MainLeft = ReadPositionKey(program, "MainLeft", centred.left);
-  program.MainTop = ReadPositionKey(program, "MainTop", centred.top);
-  program.ZmLeft = ReadPositionKey(program, "ZmLeft", centred.left);
-  program.ZmTop = ReadPositionKey(program, "ZmTop", centred.top);
-  program.SetLeft = ReadPositionKey(program, "SetLeft", centred.left);
-  program.SetTop = ReadPositionKey(program, "SetTop", centred.top);
+  if (readStartDir) OpenStartFolder(program, ReadStartFolder(program, PlainProgramFolder(program)));
   main.setLeft(*program.MainLeft);
   main.setTop(*program.MainTop);
   main.show();
@@ -124,7 +112,7 @@ void LoadMainWindow(Program& program) {
   if (!program.ProgramFolder.ends_with('/')) program.ProgramFolder += '/';
   program.IniFileName = program.sys.programFile.baseName + ".ini";
   const Centred centred = CentredPosition(program);
-  if (ReadTextKey(program, "Save", "No") == "Yes") {
+  if (LoadsAtStartUp(program)) {
     LoadSettings(program, commandLine.empty(), centred);
   } else {
     UseBuiltInSettings(program, centred);

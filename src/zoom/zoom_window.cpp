@@ -9,19 +9,14 @@ using enum forms::ControlKind;
 
 namespace {
 
-void LoadZoomWindow(Program& program, ZoomWindow& window) {
-  forms::Form& zoom = window.form;
-  forms::Control& image = window.ZmImage1;
+void LoadZoomWindow(Program& program, ZoomWindow& zoom) {
   if (program.ZmStyle == 1) {
-    zoom.setWidth(1465);
-    zoom.setHeight(1750);
-    image.setWidth(1440);
-    image.setHeight(1440);
+    ShowZoomLevelOne(zoom);
   } else if (program.ZmStyle >= 2 && program.ZmStyle <= 9) {
     GrowZoomWindow(program);
   }
-  zoom.setLeft(program.ZmLeft.value_or(0));
-  zoom.setTop(program.ZmTop.value_or(0));
+  zoom.form.setLeft(program.ZmLeft.value_or(0));
+  zoom.form.setTop(program.ZmTop.value_or(0));
 }
 
 void UnloadZoomWindow(Program& program, ZoomWindow& zoom) {
@@ -29,10 +24,7 @@ void UnloadZoomWindow(Program& program, ZoomWindow& zoom) {
   UpdateCmdImgs(program);
   zoom.clipBitMap1.setPicture(nullptr);
   zoom.ZmImage1.setPicture(nullptr);
-  if (zoom.form.windowState() != forms::kMinimized) {
-    program.ZmLeft = zoom.form.left();
-    program.ZmTop = zoom.form.top();
-  }
+  RememberZoomPlace(program, zoom);
 }
 
 void ZmImage1DblClick(Program& program, ZoomWindow& zoom) {
@@ -75,15 +67,28 @@ void BuildZoomWindow(Program& program, ZoomWindow& zoom) {
 }
 
 void GrowZoomWindow(Program& program) {
-  ZoomWindow& window = program.ZmForm();
-  forms::Form& zoom = window.form;
-  forms::Control& image = window.ZmImage1;
-  for (int level = 2; level <= program.ZmStyle; ++level) {
-    zoom.setWidth(zoom.width() + kZoomStep);
-    zoom.setHeight(zoom.height() + kZoomStep);
-    image.setWidth(image.width() + kZoomStep);
-    image.setHeight(image.height() + kZoomStep);
-  }
+  ZoomWindow& zoom = program.ZmForm();
+  for (int level = 2; level <= program.ZmStyle; ++level) GrowZoomStep(zoom);
+}
+
+void GrowZoomStep(ZoomWindow& zoom) {
+  zoom.form.setWidth(zoom.form.width() + kZoomStep);
+  zoom.form.setHeight(zoom.form.height() + kZoomStep);
+  zoom.ZmImage1.setWidth(zoom.ZmImage1.width() + kZoomStep);
+  zoom.ZmImage1.setHeight(zoom.ZmImage1.height() + kZoomStep);
+}
+
+void ShowZoomLevelOne(ZoomWindow& zoom) {
+  zoom.form.setWidth(1465);
+  zoom.form.setHeight(1750);
+  zoom.ZmImage1.setWidth(1440);
+  zoom.ZmImage1.setHeight(1440);
+}
+
+void RememberZoomPlace(Program& program, ZoomWindow& zoom) {
+  if (zoom.form.windowState() == forms::kMinimized) return;
+  program.ZmLeft = zoom.form.left();
+  program.ZmTop = zoom.form.top();
 }
 
 }  // namespace varnelo

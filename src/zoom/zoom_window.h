@@ -13,5 +13,11 @@ const std::vector<forms::ControlSpec>& zoomWindowLayout();
 void BuildZoomWindow(Program& program, ZoomWindow& zoom);
 // Grows the window and its image by one step for each level from 2 up to ZmStyle.
 void GrowZoomWindow(Program& program);
+// Grows the window and its image by one step.
+void GrowZoomStep(ZoomWindow& zoom);
+// The window and its image at level 1, the smallest.
+void ShowZoomLevelOne(ZoomWindow& zoom);
+// Keeps the window's place for the next time it opens, unless it is minimised.
+void RememberZoomPlace(Program& program, ZoomWindow& zoom);
 
 }  // namespace varnelo
