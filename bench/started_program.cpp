@@ -10,10 +10,12 @@ StartedProgram::StartedProgram(int& argc, char** argv)
   varnelo::Start(session_.windows.program);
 }
 
-QWidget* StartedProgram::mainClient() { return session_.windows.view.clientOf(program().ZodiViva()); }
+QWidget* StartedProgram::mainClient() {
+  return session_.windows.view.clientOf(program().ZodiViva().form);
+}
 
 void StartedProgram::openFolder(const std::string& folder) {
-  program().ZodiViva().control("Dir1").setPath(folder);
+  program().ZodiViva().Dir1.setPath(folder);
 }
 
 }  // namespace bench

@@ -13,30 +13,26 @@ std::string withSlash(const std::string& folder) {
 }
 
 void ShowEmptyFolder(Program& program) {
-  forms::Form& main = program.ZodiViva();
+  MainWindow& main = program.ZodiViva();
   program.IconCount = 0;
   program.IconFiles.assign(1, "");
-  main.setMousePointer(forms::kDefaultPointer);
-  for (int k = 0; k < kSlotCount; ++k) {
-    forms::Control& slot = main.control("Image1", k);
-    slot.setPicture(nullptr);
-    slot.setTag("No Data");
-  }
+  main.form.setMousePointer(forms::kDefaultPointer);
+  for (forms::Control& slot : main.Image1) ClearSlot(slot);
   ShowPageStatus(program);
 }
 
 }  // namespace
 
 void ScanFolder(Program& program) {
-  forms::Form& main = program.ZodiViva();
-  forms::Control& label = main.control("Label1");
+  MainWindow& main = program.ZodiViva();
+  forms::Control& label = main.Label1;
   label.setCaption("Now Loading...");
-  main.setMousePointer(forms::kHourglass);
+  main.form.setMousePointer(forms::kHourglass);
   label.refresh();
-  std::string folderText = withSlash(main.control("Dir1").path());
-  program.CurrentFolder = main.control("Dir1").path();
+  std::string folderText = withSlash(main.Dir1.path());
+  program.CurrentFolder = main.Dir1.path();
 
-  platform::FileSystem& files = program.forms.files();
+  platform::FileSystem& files = program.sys.files;
   if (files.list(folderText, "*.ico")->next().empty()) return ShowEmptyFolder(program);
 
   auto listing = files.list(folderText, "*.ICO");
@@ -56,9 +52,9 @@ void ScanFolder(Program& program) {
 }
 
 void Drive1Change(Program& program) {
-  forms::Form& main = program.ZodiViva();
-  forms::Control& drive = main.control("Drive1");
-  forms::Control& dir = main.control("Dir1");
+  MainWindow& main = program.ZodiViva();
+  forms::Control& drive = main.Drive1;
+  forms::Control& dir = main.Dir1;
   forms::attempt([&] { dir.setPathToDrive(drive.drive()); },
                  [&] {
                    if (program.RecoveringDrive) return;

@@ -1,5 +1,7 @@
 #include "browser/font_styles.h"
 
+#include "program/font_names.h"
+
 namespace varnelo {
 
 bool isFontStyle(const std::string& style) {
@@ -7,9 +9,9 @@ bool isFontStyle(const std::string& style) {
 }
 
 std::string fontOfStyle(const std::string& style) {
-  if (style == "2") return "System";
-  if (style == "3") return "Terminal";
-  return "ＭＳ ゴシック";
+  if (style == "2") return std::string(kSystemFont);
+  if (style == "3") return std::string(kTerminalFont);
+  return std::string(kGothicFont);
 }
 
 void ApplyFontStyle(Program& program, const std::string& style) {
@@ -18,12 +20,12 @@ void ApplyFontStyle(Program& program, const std::string& style) {
 }
 
 void ApplyFontToMainWindow(Program& program, const std::string& style) {
-  forms::Form& main = program.ZodiViva();
+  MainWindow& main = program.ZodiViva();
   std::string font = fontOfStyle(style);
-  main.control("Dir1").setFontName(font);
-  main.control("Drive1").setFontName(font);
-  main.control("Label1").setFontName(font);
-  main.control("Drive1").refresh();
+  main.Dir1.setFontName(font);
+  main.Drive1.setFontName(font);
+  main.Label1.setFontName(font);
+  main.Drive1.refresh();
 }
 
 }  // namespace varnelo

@@ -9,41 +9,45 @@ namespace {
 
 void LoadSlot(Program& program, forms::Control& slot, const std::string& path) {
   slot.setTag(path);
-  forms::attempt([&] { slot.setPicture(program.forms.pictures().load(path)); },
+  forms::attempt([&] { slot.setPicture(program.sys.pictures.load(path)); },
                  [&] {
-                   slot.setPicture(program.ZodiViva().control("Picture1").dragIcon());
+                   slot.setPicture(program.ZodiViva().Picture1.dragIcon());
                    slot.setTag(path);
                  });
 }
 
 }  // namespace
 
+void ClearSlot(forms::Control& slot) {
+  slot.setPicture(nullptr);
+  slot.setTag(kNoData);
+}
+
 void FillIconPage(Program& program) {
-  forms::Form& main = program.ZodiViva();
+  MainWindow& main = program.ZodiViva();
   for (int k = 0; k < kSlotCount; ++k) {
-    forms::Control& slot = main.control("Image1", k);
+    forms::Control& slot = main.Image1[k];
     int j = program.PageStart + k;
     if (j > 0 && j <= program.IconCount) {
       LoadSlot(program, slot, program.IconFiles[j]);
     } else {
-      slot.setPicture(nullptr);
-      slot.setTag("No Data");
+      ClearSlot(slot);
     }
   }
   ShowPageStatus(program);
 }
 
 void ShowPageStatus(Program& program) {
-  forms::Form& main = program.ZodiViva();
-  main.setMousePointer(forms::kDefaultPointer);
+  MainWindow& main = program.ZodiViva();
+  main.form.setMousePointer(forms::kDefaultPointer);
   int first = program.IconCount == 0 ? 0 : program.PageStart;
-  main.control("Label1").setCaption("IconFile: " + std::to_string(first) + "/" +
+  main.Label1.setCaption("IconFile: " + std::to_string(first) + "/" +
                                     std::to_string(program.IconCount));
 }
 
 void ShowPreviousPage(Program& program) {
   if (program.IconCount < kSlotCount) return;
-  program.ZodiViva().setMousePointer(forms::kHourglass);
+  program.ZodiViva().form.setMousePointer(forms::kHourglass);
   if (program.PageStart <= 1) {
     int last = (program.IconCount / kSlotCount) * kSlotCount + 1;
     if (program.IconCount % kSlotCount == 0) last -= kSlotCount;
@@ -58,7 +62,7 @@ void ShowPreviousPage(Program& program) {
 
 void ShowNextPage(Program& program) {
   if (program.IconCount < kSlotCount) return;
-  program.ZodiViva().setMousePointer(forms::kHourglass);
+  program.ZodiViva().form.setMousePointer(forms::kHourglass);
   if (program.PageStart > program.IconCount - kSlotCount) {
     program.PageStart = 1;
     FillIconPage(program);

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace varnelo {
 
-constexpr int kSlotCount = 12;
+// The tag of a slot that shows no file.
+inline constexpr const char* kNoData = "No Data";
 
+// Empties a slot: no picture, and the tag that says it holds no file.
+void ClearSlot(forms::Control& slot);
 // Loads the twelve slots of the page that starts at PageStart, from disk every time.
 void FillIconPage(Program& program);
 // The default pointer and the status text "IconFile: " with the page start and the count.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace varnelo {
 
@@ -10,6 +10,6 @@ void SplitSelectedPath(Program& program);
 void ShowUserGreeting(Program& program);
 
 // Wires the slots' and the status label's handlers.
-void WireSelection(Program& program, forms::Form& main);
+void WireSelection(Program& program, MainWindow& main);
 
 }  // namespace varnelo

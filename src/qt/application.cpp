@@ -96,10 +96,10 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
 }
 
 Session::Session(const platform::ProgramFile& programFile)
-    : windows(*system.files, *system.pictures,
-              varnelo::Services{programFile, *system.screen, *system.clock, system.profile,
+    : windows(varnelo::Services{programFile, *system.screen, *system.clock, system.profile,
                                 *system.dialogs, *system.sound, *system.clipboard,
-                                *system.launcher, *system.keystrokes}) {}
+                                *system.launcher, *system.keystrokes, *system.files,
+                                *system.pictures}) {}
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include "program/font_names.h"
+
 namespace qt {
 
 int pixels(int twips) {
@@ -23,9 +25,12 @@ QColor colourOf(forms::Colour colour) {
 }
 
 void installFontSubstitutes() {
-  QFont::insertSubstitutions("ＭＳ ゴシック", {"IPAGothic", "IPAゴシック", "Droid Sans Fallback"});
-  QFont::insertSubstitutions("System", {"DejaVu Sans", "Nimbus Sans"});
-  QFont::insertSubstitutions("Terminal", {"DejaVu Sans Mono", "Noto Mono", "Nimbus Mono PS"});
+  QFont::insertSubstitutions(QString::fromUtf8(varnelo::kGothicFont),
+                             {"IPAGothic", "IPAゴシック", "Droid Sans Fallback"});
+  QFont::insertSubstitutions(QString::fromUtf8(varnelo::kSystemFont),
+                             {"DejaVu Sans", "Nimbus Sans"});
+  QFont::insertSubstitutions(QString::fromUtf8(varnelo::kTerminalFont),
+                             {"DejaVu Sans Mono", "Noto Mono", "Nimbus Mono PS"});
 }
 
 namespace {

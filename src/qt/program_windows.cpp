@@ -2,9 +2,8 @@
 
 namespace qt {
 
-ProgramWindows::ProgramWindows(platform::FileSystem& files, platform::Pictures& pictures,
-                               varnelo::Services services)
-    : runtime(files, pictures), services(std::move(services)) {
+ProgramWindows::ProgramWindows(varnelo::Services services)
+    : runtime(services.files, services.pictures), services(std::move(services)) {
   runtime.attach(&view);
   varnelo::defineWindows(program);
 }

@@ -2,15 +2,14 @@
 
 #include "forms/runtime.h"
 #include "qt/qt_view.h"
-#include "shell/program.h"
+#include "shell/windows.h"
 
 namespace qt {
 
 // The program on its own runtime, drawn in real windows: what every run has besides the
 // services it is given. Its windows are defined, ready for the start-up.
 struct ProgramWindows {
-  ProgramWindows(platform::FileSystem& files, platform::Pictures& pictures,
-                 varnelo::Services services);
+  explicit ProgramWindows(varnelo::Services services);
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 

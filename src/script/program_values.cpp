@@ -1,8 +1,10 @@
 #include "script/program_values.h"
 
+#include <functional>
 #include <map>
 
 #include "browser/folder_scan.h"
+#include "program/settings_keys.h"
 #include "script/script_error.h"
 #include "script/value_format.h"
 
@@ -11,10 +13,26 @@ namespace script {
 namespace {
 
 using varnelo::Program;
-using Reader = std::string (*)(const Program&);
+using Reader = std::function<std::string(const Program&)>;
 
-const std::map<std::string_view, Reader>& values() {
-  static const std::map<std::string_view, Reader> table = {
+// The printed value of a program value that a settings key holds.
+Reader keyReader(const varnelo::KeyKind& kind) {
+  if (auto* text = std::get_if<varnelo::TextValue>(&kind)) {
+    return [value = text->value](const Program& p) { return p.*value; };
+  }
+  if (auto* number = std::get_if<varnelo::NumberValue>(&kind)) {
+    return [value = number->value](const Program& p) { return std::to_string(p.*value); };
+  }
+  if (auto* position = std::get_if<varnelo::PositionValue>(&kind)) {
+    return [value = position->value](const Program& p) { return formatPosition(p.*value); };
+  }
+  return nullptr;
+}
+
+// The program values that no settings key holds, and those that the keys hold, by the keys'
+// names.
+std::map<std::string_view, Reader> makeValues() {
+  std::map<std::string_view, Reader> table = {
       {"ProgramVersion", [](const Program& p) { return p.ProgramVersion; }},
       {"ProgramFolder", [](const Program& p) { return p.ProgramFolder; }},
       {"IniFileName", [](const Program& p) { return p.IniFileName; }},
@@ -22,19 +40,16 @@ const std::map<std::string_view, Reader>& values() {
       {"PageStart", [](const Program& p) { return std::to_string(p.PageStart); }},
       {"CurrentFolder", [](const Program& p) { return p.CurrentFolder; }},
       {"SaveFlag", [](const Program& p) { return std::to_string(p.SaveFlag); }},
-      {"Sound", [](const Program& p) { return p.Sound; }},
-      {"User", [](const Program& p) { return p.User; }},
-      {"Editor", [](const Program& p) { return p.Editor; }},
-      {"ZmStyle", [](const Program& p) { return std::to_string(p.ZmStyle); }},
-      {"FontName", [](const Program& p) { return p.FontName; }},
-      {"MainLeft", [](const Program& p) { return formatPosition(p.MainLeft); }},
-      {"MainTop", [](const Program& p) { return formatPosition(p.MainTop); }},
-      {"ZmLeft", [](const Program& p) { return formatPosition(p.ZmLeft); }},
-      {"ZmTop", [](const Program& p) { return formatPosition(p.ZmTop); }},
-      {"SetLeft", [](const Program& p) { return formatPosition(p.SetLeft); }},
-      {"SetTop", [](const Program& p) { return formatPosition(p.SetTop); }},
       {"PreviousFontName", [](const Program& p) { return p.PreviousFontName; }},
   };
+  for (const varnelo::SettingsKey& key : varnelo::kSettingsKeys) {
+    if (Reader reader = keyReader(key.kind)) table.emplace(key.name, std::move(reader));
+  }
+  return table;
+}
+
+const std::map<std::string_view, Reader>& values() {
+  static const std::map<std::string_view, Reader> table = makeValues();
   return table;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "script/names.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace script {
 

@@ -3,7 +3,7 @@
 #include "qt/system_services.h"
 #include "script/recording_services.h"
 #include "script/settable_services.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace script {
 
@@ -20,8 +20,8 @@ struct ScriptServices {
 
   // What the program is given, as the program file PROGRAM.
   varnelo::Services forProgram(platform::ProgramFile program) {
-    return {std::move(program), screen,   clock,     real.profile, dialogs, sound,
-            clipboard,          launcher, keystrokes};
+    return {std::move(program), screen,     clock,       real.profile,   dialogs, sound,
+            clipboard,          launcher,   keystrokes,  *real.files,    *real.pictures};
   }
 };
 

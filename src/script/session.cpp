@@ -6,8 +6,7 @@ namespace script {
 
 Session::Session(ScriptServices& services, platform::ProgramFile program,
                  std::function<void()> ended)
-    : windows_(*services.real.files, *services.real.pictures,
-               services.forProgram(std::move(program))),
+    : windows_(services.forProgram(std::move(program))),
       input_(windows_.view) {
   windows_.runtime.onPointerChanged = [](forms::Form& form) {
     if (form.name() == "ZodiViva") printLine("! pointer " + std::to_string(form.mousePointer()));

@@ -5,7 +5,7 @@
 #include "qt/program_windows.h"
 #include "qt/user_input.h"
 #include "script/script_services.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace script {
 

@@ -1,11 +1,19 @@
 #include "settings/settings_file.h"
 
 #include <cstdio>
+#include <variant>
 #include <vector>
+
+#include "program/settings_keys.h"
 
 namespace varnelo {
 
 namespace {
+
+template <class... Visitor>
+struct Overloaded : Visitor... {
+  using Visitor::operator()...;
+};
 
 // Positions are written in plain decimal; an unset one as empty text.
 std::string decimal(const std::optional<std::int32_t>& value) {
@@ -41,37 +49,73 @@ void Write(Program& program, std::vector<platform::ProfileEntry> entries) {
   }
 }
 
+std::string ReadTextKey(Program& program, std::string_view key, const std::string& fallback) {
+  return program.sys.profile.getString(kSection, std::string(key), fallback, 255,
+                                       program.IniFileName);
+}
+
+std::int16_t ReadIntKey(Program& program, std::string_view key, int fallback) {
+  return static_cast<std::int16_t>(
+      program.sys.profile.getInt(kSection, std::string(key), fallback, program.IniFileName));
+}
+
+std::int32_t ReadPositionKey(Program& program, std::string_view key, int fallback) {
+  return program.sys.profile.getInt(kSection, std::string(key), fallback, program.IniFileName);
+}
+
+// The text that a full save writes for a key of KIND.
+std::string SavedValue(Program& program, const KeyKind& kind) {
+  return std::visit(
+      Overloaded{
+          [&](const SaveTime&) { return dateAndTime(program.sys.clock); },
+          [&](const StartFolder&) { return program.CurrentFolder; },
+          [](const Loading&) { return std::string("Yes"); },
+          [&](const TextValue& text) { return program.*text.value; },
+          [&](const NumberValue& number) { return std::to_string(program.*number.value); },
+          [&](const PositionValue& position) { return decimal(program.*position.value); },
+      },
+      kind);
+}
+
 }  // namespace
 
-std::string ReadTextKey(Program& program, const std::string& key, const std::string& fallback) {
-  return program.sys.profile.getString(kSection, key, fallback, 255, program.IniFileName);
+void ReadProgramValues(Program& program, int centredLeft, int centredTop) {
+  for (const SettingsKey& key : kSettingsKeys) {
+    std::visit(Overloaded{
+                   [&](const TextValue& text) {
+                     program.*text.value =
+                         ReadTextKey(program, key.name, std::string(text.fallback));
+                   },
+                   [&](const NumberValue& number) {
+                     program.*number.value = ReadIntKey(program, key.name, number.fallback);
+                   },
+                   [&](const PositionValue& position) {
+                     const int centred =
+                         position.centred == Axis::Across ? centredLeft : centredTop;
+                     program.*position.value = ReadPositionKey(program, key.name, centred);
+                   },
+                   [](const auto&) {},
+               },
+               key.kind);
+  }
 }
 
-std::int16_t ReadIntKey(Program& program, const std::string& key, int fallback) {
-  return static_cast<std::int16_t>(
-      program.sys.profile.getInt(kSection, key, fallback, program.IniFileName));
+bool LoadsAtStartUp(Program& program) {
+  return ReadTextKey(program, keyOf<Loading>().name, "No") == "Yes";
 }
 
-std::int32_t ReadPositionKey(Program& program, const std::string& key, int fallback) {
-  return program.sys.profile.getInt(kSection, key, fallback, program.IniFileName);
+std::string ReadStartFolder(Program& program, const std::string& fallback) {
+  return ReadTextKey(program, keyOf<StartFolder>().name, fallback);
 }
 
 void FullSave(Program& program) {
-  Write(program, {{"Date", dateAndTime(program.sys.clock)},
-                  {"StartDir", program.CurrentFolder},
-                  {"Save", "Yes"},
-                  {"Editor", program.Editor},
-                  {"MainLeft", decimal(program.MainLeft)},
-                  {"MainTop", decimal(program.MainTop)},
-                  {"ZmLeft", decimal(program.ZmLeft)},
-                  {"ZmTop", decimal(program.ZmTop)},
-                  {"SetLeft", decimal(program.SetLeft)},
-                  {"SetTop", decimal(program.SetTop)},
-                  {"FontName", program.FontName},
-                  {"Sound", program.Sound},
-                  {"ZmStyle", std::to_string(program.ZmStyle)}});
+  std::vector<platform::ProfileEntry> entries;
+  for (const SettingsKey& key : kSettingsKeys) {
+    if (key.saved) entries.push_back({std::string(key.name), SavedValue(program, key.kind)});
+  }
+  Write(program, std::move(entries));
 }
 
-void ShortSave(Program& program) { Write(program, {{"Save", "No"}}); }
+void ShortSave(Program& program) { Write(program, {{std::string(keyOf<Loading>().name), "No"}}); }
 
 }  // namespace varnelo

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace varnelo {
 
 // The one section of the settings file.
 inline constexpr const char* kSection = "Varnelo";
 
-// A text key as read into a buffer of 256 characters: a longer value is cut to 254.
-std::string ReadTextKey(Program& program, const std::string& key, const std::string& fallback);
-// An integer key, kept in 16 bits.
-std::int16_t ReadIntKey(Program& program, const std::string& key, int fallback);
-// A window position, kept in 32 bits: desktops are wider than 32767 twips.
-std::int32_t ReadPositionKey(Program& program, const std::string& key, int fallback);
+// The start-up's reads. Text keys are read as into a buffer of 256 characters: a longer value
+// is cut to 254. Numbers are kept in 16 bits, positions in 32: desktops are wider than 32767
+// twips. A position that the file lacks is the main window's centred one.
+void ReadProgramValues(Program& program, int centredLeft, int centredTop);
+// Whether the start-up loads the file: "Save" is "Yes".
+bool LoadsAtStartUp(Program& program);
+std::string ReadStartFolder(Program& program, const std::string& fallback);
 
 // The settings window's "Save" with "Load INI File (StartUp)" ticked: thirteen keys, in one
 // replacement of the file.

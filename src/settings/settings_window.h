@@ -1,11 +1,12 @@
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace varnelo {
 
 const forms::FormSpec& settingsWindowSpec();
-// Lays out the settings window and wires its handlers.
-void BuildSettingsWindow(Program& program, forms::Form& settings);
+const std::vector<forms::ControlSpec>& settingsWindowLayout();
+// Wires the settings window's handlers.
+void BuildSettingsWindow(Program& program, SettingsWindow& settings);
 
 }  // namespace varnelo

@@ -1,7 +1,7 @@
 #include "shell/commands.h"
 
 #include "forms/picture_box_image.h"
-#include "shell/image_buttons.h"
+#include "program/lamp.h"
 #include "sound/play_wave.h"
 #include "zoom/zoom_window.h"
 
@@ -9,34 +9,27 @@ namespace varnelo {
 
 void cmdZoom(Program& program) {
   if (!LampLit(program)) return;
-  forms::Form& zoom = program.ZmForm();
-  if (zoom.windowState() == forms::kMinimized) return;
-  forms::Control& image = zoom.control("ZmImage1");
-  if (zoom.width() < 4820) {
-    zoom.setWidth(zoom.width() + kZoomStep);
-    zoom.setHeight(zoom.height() + kZoomStep);
-    image.setWidth(image.width() + kZoomStep);
-    image.setHeight(image.height() + kZoomStep);
+  ZoomWindow& zoom = program.ZmForm();
+  if (zoom.form.windowState() == forms::kMinimized) return;
+  if (zoom.form.width() < 4820) {
+    GrowZoomStep(zoom);
     ++program.ZmStyle;
     return;
   }
   PlayWave(program, "BURST.WAV");
-  zoom.setWidth(1465);
-  zoom.setHeight(1750);
-  image.setWidth(1440);
-  image.setHeight(1440);
+  ShowZoomLevelOne(zoom);
   program.ZmStyle = 1;
 }
 
 void cmdClip(Program& program) {
   if (!LampLit(program)) return;
   program.sys.clipboard.clear();
-  program.sys.clipboard.setBitmap(forms::pictureBoxImage(program.ZmForm().control("clipBitMap1")));
+  program.sys.clipboard.setBitmap(forms::pictureBoxImage(program.ZmForm().clipBitMap1));
 }
 
 void cmdIconic(Program& program) {
   if (!LampLit(program)) return;
-  forms::Form& zoom = program.ZmForm();
+  forms::Form& zoom = program.ZmForm().form;
   if (zoom.windowState() == forms::kNormal) {
     zoom.setWindowState(forms::kMinimized);
     return;
@@ -47,15 +40,11 @@ void cmdIconic(Program& program) {
 
 void cmdReset(Program& program) {
   if (LampLit(program)) PlayWave(program, "CLOSE.WAV");
-  program.ZodiViva().control("Shape1").setFillColor(forms::kBlack);
+  program.ZodiViva().Shape1.setFillColor(forms::kBlack);
   UpdateCmdImgs(program);
-  forms::Form* zoom = program.forms.existing("ZmForm");
-  if (zoom && zoom->windowState() != forms::kMinimized) {
-    program.ZmLeft = zoom->left();
-    program.ZmTop = zoom->top();
-  }
-  program.MainLeft = program.ZodiViva().left();
-  program.MainTop = program.ZodiViva().top();
+  if (ZoomWindow* zoom = program.ExistingZmForm()) RememberZoomPlace(program, *zoom);
+  program.MainLeft = program.ZodiViva().form.left();
+  program.MainTop = program.ZodiViva().form.top();
   program.forms.close("ZmForm");
 }
 
@@ -63,10 +52,10 @@ void cmdSendClick(Program& program) {
   if (!LampLit(program)) return;
   if (!program.sys.keystrokes.activate(kSendTarget)) return;
   // The zoom caption shows the name in capitals; the path is typed as the file system has it.
-  program.sys.keystrokes.type(program.ZmForm().control("ZmImage1").tag());
+  program.sys.keystrokes.type(program.ZmForm().ZmImage1.tag());
 }
 
-void cmdSet(Program& program) { program.SetForm().showModal(); }
+void cmdSet(Program& program) { program.SetForm().form.showModal(); }
 
 void cmdExit(Program& program) {
   program.forms.close("ZmForm");

@@ -17,26 +17,28 @@ const char* const kMottoes[] = {
     "I stand alone in windows",         // Saturday
 };
 
-void AboutOn(Program& program, forms::Form& main, forms::Control& about) {
+void AboutOn(Program& program, MainWindow& main) {
+  forms::Control& about = main.Image2;
   PlayWave(program, "PO.WAV");
-  main.control("Drive1").setVisible(false);
-  main.control("Dir1").setVisible(false);
+  main.Drive1.setVisible(false);
+  main.Dir1.setVisible(false);
   about.zorder(0);
   about.setVisible(true);
   about.setTag("Yes");
   about.setEnabled(true);
-  main.setTag(main.caption());
+  main.form.setTag(main.form.caption());
   AboutCaption(program);
 }
 
-void AboutOff(Program& program, forms::Form& main, forms::Control& about) {
-  main.control("Drive1").setVisible(true);
-  main.control("Dir1").setVisible(true);
+void AboutOff(Program& program, MainWindow& main) {
+  forms::Control& about = main.Image2;
+  main.Drive1.setVisible(true);
+  main.Dir1.setVisible(true);
   about.zorder(1);
   about.setVisible(false);
   about.setTag("No");
   about.setEnabled(false);
-  main.setCaption(main.tag());
+  main.form.setCaption(main.form.tag());
   ShowPageStatus(program);
 }
 
@@ -50,17 +52,16 @@ void cmdHelp(Program& program) {
 }
 
 void cmdAbout(Program& program) {
-  forms::Form& main = program.ZodiViva();
-  forms::Control& about = main.control("Image2");
-  if (about.tag() == "No") {
-    AboutOn(program, main, about);
-  } else if (about.tag() == "Yes") {
-    AboutOff(program, main, about);
+  MainWindow& main = program.ZodiViva();
+  if (main.Image2.tag() == "No") {
+    AboutOn(program, main);
+  } else if (main.Image2.tag() == "Yes") {
+    AboutOff(program, main);
   }
 }
 
 void AboutCaption(Program& program) {
-  forms::Form& main = program.ZodiViva();
+  forms::Form& main = program.ZodiViva().form;
   platform::LocalTime now = program.sys.clock.now();
   if (now.second >= 59) main.setCaption(kMottoes[now.weekday]);
   now = program.sys.clock.now();

@@ -1,5 +1,8 @@
 #include "shell/main_layout.h"
 
+#include "browser/page_view.h"
+#include "program/font_names.h"
+
 namespace varnelo {
 
 using forms::ControlKind;
@@ -7,8 +10,6 @@ using forms::ControlSpec;
 using enum forms::ControlKind;
 
 namespace {
-
-constexpr std::string_view kGothic = "ＭＳ ゴシック";
 
 // A hidden image that only holds one look of a picture button.
 ControlSpec lookHolder(std::string_view name, std::string_view panel, int width, int height) {
@@ -25,7 +26,7 @@ ControlSpec button(std::string_view name, std::string_view upLook, std::string_v
 
 ControlSpec slot(int index, int left, int top) {
   return {.kind = Image, .name = "Image1", .index = index, .left = left, .top = top,
-          .width = 465, .height = 465, .tag = "No Data"};
+          .width = 465, .height = 465, .tag = kNoData};
 }
 
 ControlSpec line(std::string_view name, int x, int y1, int y2, forms::Colour colour, int width) {
@@ -42,14 +43,14 @@ std::vector<ControlSpec> makeLayout() {
       {.kind = PictureBox, .name = "Picture2", .left = 0, .top = 2295, .width = 4695,
        .height = 645, .back = forms::kLightGrey, .tabIndex = 0, .picture = "Picture2"},
       {.kind = DriveList, .name = "Drive1", .left = 2355, .top = 555, .width = 2145,
-       .height = 315, .back = forms::kWhite, .font = kGothic, .tabIndex = 2},
+       .height = 315, .back = forms::kWhite, .font = kGothicFont, .tabIndex = 2},
       {.kind = FolderList, .name = "Dir1", .left = 2355, .top = 900, .width = 2145,
-       .height = 1380, .back = forms::kWhite, .font = kGothic, .tabIndex = 3},
+       .height = 1380, .back = forms::kWhite, .font = kGothicFont, .tabIndex = 3},
       // Rows stack in their order: the about picture lies behind the other graphical controls.
       {.kind = Image, .name = "Image2", .left = 2295, .top = 540, .width = 2220, .height = 1755,
        .tag = "No", .visible = false, .enabled = false, .picture = "Image2"},
       {.kind = Label, .name = "Label1", .left = 225, .top = 2070, .width = 4290, .height = 240,
-       .caption = "Label1", .tag = "No", .font = kGothic, .bold = true},
+       .caption = "Label1", .tag = "No", .font = kGothicFont, .bold = true},
       slot(0, 240, 555), slot(1, 765, 555), slot(2, 1260, 555), slot(3, 1770, 555),
       slot(4, 240, 1065), slot(5, 750, 1065), slot(6, 1260, 1065), slot(7, 1770, 1065),
       slot(8, 240, 1575), slot(9, 750, 1575), slot(10, 1260, 1575), slot(11, 1770, 1575),

@@ -6,9 +6,9 @@
 #include "forms/error.h"
 #include "platform/filesystem.h"
 #include "platform/pictures.h"
+#include "program/lamp.h"
 #include "settings/settings_file.h"
 #include "shell/commands.h"
-#include "shell/image_buttons.h"
 #include "shell/main_layout.h"
 
 namespace varnelo {
@@ -30,114 +30,102 @@ std::string PlainProgramFolder(Program& program) { return program.sys.programFil
 
 // The start-up error trap: the message naming PATH, then the browser on the program folder.
 void StartupTrap(Program& program, const std::string& path) {
-  forms::Form& main = program.ZodiViva();
+  MainWindow& main = program.ZodiViva();
   program.sys.dialogs.message("Not Found \"" + path + "\" [Path]", applicationTitle(program),
                               platform::MessageIcon::Exclamation);
-  forms::attempt([&] { main.control("Dir1").setPath(PlainProgramFolder(program)); }, [] {});
-  main.control("Drive1").setDrive(main.control("Dir1").path());
+  forms::attempt([&] { main.Dir1.setPath(PlainProgramFolder(program)); }, [] {});
+  main.Drive1.setDrive(main.Dir1.path());
 }
 
 // Opens the start folder in the browser: the folder list's change scans it when it was showing
 // another one.
 void OpenStartFolder(Program& program, const std::string& startDir) {
-  forms::Form& main = program.ZodiViva();
+  MainWindow& main = program.ZodiViva();
   auto trap = [&] { StartupTrap(program, startDir); };
-  forms::attempt([&] { main.control("Dir1").setPath(startDir); }, trap);
-  forms::attempt([&] { main.control("Drive1").setDrive(main.control("Dir1").path()); }, trap);
+  forms::attempt([&] { main.Dir1.setPath(startDir); }, trap);
+  forms::attempt([&] { main.Drive1.setDrive(main.Dir1.path()); }, trap);
 }
 
 // A folder named on the command line is opened as a start folder, and scanned even when the
 // folder list already shows it: the user asked to browse it.
 void OpenCommandLineFolder(Program& program, const std::string& folder) {
   const bool shown =
-      program.forms.files().openableFolder(folder) == program.ZodiViva().control("Dir1").path();
+      program.sys.files.openableFolder(folder) == program.ZodiViva().Dir1.path();
   OpenStartFolder(program, folder);
   if (shown) ScanFolder(program);
 }
 
 void LoadSettings(Program& program, bool readStartDir, Centred centred) {
-  forms::Form& main = program.ZodiViva();
+  forms::Form& main = program.ZodiViva().form;
   program.SaveFlag = 1;
-  program.Sound = ReadTextKey(program, "Sound", "Yes");
-  program.User = ReadTextKey(program, "User", "");
-  program.Editor = ReadTextKey(program, "Editor", "ICONEDIT.EXE");
-  program.ZmStyle = ReadIntKey(program, "ZmStyle", 1);
-  program.FontName = ReadTextKey(program, "FontName", "1");
+  ReadProgramValues(program, centred.left, centred.top);
   if (isFontStyle(program.FontName)) ApplyFontStyle(program, program.FontName);
-  if (readStartDir) {
-    OpenStartFolder(program, ReadTextKey(program, "StartDir", PlainProgramFolder(program)));
-  }
-  program.MainLeft = ReadPositionKey(program, "MainLeft", centred.left);
-  program.MainTop = ReadPositionKey(program, "MainTop", centred.top);
-  program.ZmLeft = ReadPositionKey(program, "ZmLeft", centred.left);
-  program.ZmTop = ReadPositionKey(program, "ZmTop", centred.top);
-  program.SetLeft = ReadPositionKey(program, "SetLeft", centred.left);
-  program.SetTop = ReadPositionKey(program, "SetTop", centred.top);
+  if (readStartDir) OpenStartFolder(program, ReadStartFolder(program, PlainProgramFolder(program)));
   main.setLeft(*program.MainLeft);
   main.setTop(*program.MainTop);
   main.show();
 }
 
 void UseBuiltInSettings(Program& program, Centred centred) {
-  forms::Form& main = program.ZodiViva();
+  forms::Form& main = program.ZodiViva().form;
   program.SaveFlag = 0;
   main.setLeft(centred.left);
   main.setTop(centred.top);
-  program.ZmForm().setLeft(centred.left - 1800);
-  program.ZmForm().setTop(centred.top - 1000);
-  program.SetForm().setLeft(centred.left - 1800);
-  program.SetForm().setTop(centred.top - 1100);
+  program.ZmForm().form.setLeft(centred.left - 1800);
+  program.ZmForm().form.setTop(centred.top - 1000);
+  program.SetForm().form.setLeft(centred.left - 1800);
+  program.SetForm().form.setTop(centred.top - 1100);
   program.Editor = "ICONEDIT.EXE";
   program.FontName = "1";
 }
 
 // Opens the icon file named on the command line like a selected icon.
 void OpenCommandLineFile(Program& program, const std::string& commandLine) {
-  forms::Form& main = program.ZodiViva();
+  MainWindow& main = program.ZodiViva();
   auto trap = [&] { StartupTrap(program, commandLine); };
   auto step = [&](auto&& action) { forms::attempt(action, trap); };
-  forms::Form& zoom = program.ZmForm();
-  forms::Control& image = zoom.control("ZmImage1");
-  zoom.show();
-  main.control("Shape1").setFillColor(forms::kGreen);
-  step([&] { image.setPicture(program.forms.pictures().load(commandLine)); });
-  zoom.control("clipBitMap1").setPicture(image.picture());
-  zoom.setIcon(image.picture());
+  ZoomWindow& zoom = program.ZmForm();
+  forms::Control& image = zoom.ZmImage1;
+  zoom.form.show();
+  main.Shape1.setFillColor(forms::kGreen);
+  step([&] { image.setPicture(program.sys.pictures.load(commandLine)); });
+  zoom.clipBitMap1.setPicture(image.picture());
+  zoom.form.setIcon(image.picture());
   image.setDragIcon(image.picture());
   image.setTag(commandLine);
   SplitSelectedPath(program);
-  step([&] { main.control("Dir1").setPath(program.CurrentFolder); });
-  step([&] { main.control("Drive1").setDrive(main.control("Dir1").path()); });
+  step([&] { main.Dir1.setPath(program.CurrentFolder); });
+  step([&] { main.Drive1.setDrive(main.Dir1.path()); });
   ScanFolder(program);
 }
 
 }  // namespace
 
 void LoadMainWindow(Program& program) {
-  forms::Form& main = program.ZodiViva();
+  MainWindow& main = program.ZodiViva();
   program.ProgramVersion = kProgramVersion;
   const std::string commandLine = program.sys.programFile.commandLine;
   const bool commandLineFolder =
-      !commandLine.empty() && program.forms.files().isFolder(commandLine);
+      !commandLine.empty() && program.sys.files.isFolder(commandLine);
   const bool commandLineFile = !commandLine.empty() && !commandLineFolder;
   program.ProgramFolder = program.sys.programFile.folder;
   if (!program.ProgramFolder.ends_with('/')) program.ProgramFolder += '/';
   program.IniFileName = program.sys.programFile.baseName + ".ini";
   const Centred centred = CentredPosition(program);
-  if (ReadTextKey(program, "Save", "No") == "Yes") {
+  if (LoadsAtStartUp(program)) {
     LoadSettings(program, commandLine.empty(), centred);
   } else {
     UseBuiltInSettings(program, centred);
   }
   if (commandLineFolder) OpenCommandLineFolder(program, commandLine);
-  main.control("Label1").setCaption("Varnelo " + program.ProgramVersion);
+  main.Label1.setCaption("Varnelo " + program.ProgramVersion);
   if (commandLineFile) OpenCommandLineFile(program, commandLine);
   UpdateCmdImgs(program);
   ShowUserGreeting(program);
 }
 
 void ResizeMainWindow(Program& program) {
-  forms::Form& main = program.ZodiViva();
+  forms::Form& main = program.ZodiViva().form;
   if (main.windowState() == forms::kMinimized) {
     main.setCaption("Version " + program.ProgramVersion);
   } else {

@@ -1,6 +1,6 @@
 #include "zoom/zoom_window.h"
 
-#include "shell/image_buttons.h"
+#include "program/lamp.h"
 #include "sound/play_wave.h"
 
 namespace varnelo {
@@ -9,44 +9,26 @@ using enum forms::ControlKind;
 
 namespace {
 
-const std::vector<forms::ControlSpec>& zoomWindowLayout() {
-  static const std::vector<forms::ControlSpec> layout = {
-      {.kind = Image, .name = "ZmImage1", .left = 0, .top = 0, .width = 1440, .height = 1440,
-       .stretch = true},
-      {.kind = PictureBox, .name = "clipBitMap1", .left = 2220, .top = 300, .width = 510,
-       .height = 510, .back = forms::kDefaultBack, .visible = false, .enabled = false,
-       .borderStyle = 1},
-  };
-  return layout;
-}
-
-void LoadZoomWindow(Program& program, forms::Form& zoom) {
-  forms::Control& image = zoom.control("ZmImage1");
+void LoadZoomWindow(Program& program, ZoomWindow& zoom) {
   if (program.ZmStyle == 1) {
-    zoom.setWidth(1465);
-    zoom.setHeight(1750);
-    image.setWidth(1440);
-    image.setHeight(1440);
+    ShowZoomLevelOne(zoom);
   } else if (program.ZmStyle >= 2 && program.ZmStyle <= 9) {
     GrowZoomWindow(program);
   }
-  zoom.setLeft(program.ZmLeft.value_or(0));
-  zoom.setTop(program.ZmTop.value_or(0));
+  zoom.form.setLeft(program.ZmLeft.value_or(0));
+  zoom.form.setTop(program.ZmTop.value_or(0));
 }
 
-void UnloadZoomWindow(Program& program, forms::Form& zoom) {
-  program.ZodiViva().control("Shape1").setFillColor(forms::kBlack);
+void UnloadZoomWindow(Program& program, ZoomWindow& zoom) {
+  program.ZodiViva().Shape1.setFillColor(forms::kBlack);
   UpdateCmdImgs(program);
-  zoom.control("clipBitMap1").setPicture(nullptr);
-  zoom.control("ZmImage1").setPicture(nullptr);
-  if (zoom.windowState() != forms::kMinimized) {
-    program.ZmLeft = zoom.left();
-    program.ZmTop = zoom.top();
-  }
+  zoom.clipBitMap1.setPicture(nullptr);
+  zoom.ZmImage1.setPicture(nullptr);
+  RememberZoomPlace(program, zoom);
 }
 
-void ZmImage1DblClick(Program& program, forms::Form& zoom) {
-  const std::string& path = zoom.control("ZmImage1").tag();
+void ZmImage1DblClick(Program& program, ZoomWindow& zoom) {
+  const std::string& path = zoom.ZmImage1.tag();
   if (!program.sys.launcher.run(program.Editor, path)) {
     program.sys.dialogs.beep();
     program.sys.dialogs.message(program.Editor + "Not Found.", applicationTitle(program),
@@ -63,11 +45,21 @@ const forms::FormSpec& zoomWindowSpec() {
   return spec;
 }
 
-void BuildZoomWindow(Program& program, forms::Form& zoom) {
-  zoom.addControls(zoomWindowLayout());
-  forms::Control& image = zoom.control("ZmImage1");
-  zoom.onLoad = [&program, &zoom] { LoadZoomWindow(program, zoom); };
-  zoom.onUnload = [&program, &zoom](bool&) { UnloadZoomWindow(program, zoom); };
+const std::vector<forms::ControlSpec>& zoomWindowLayout() {
+  static const std::vector<forms::ControlSpec> layout = {
+      {.kind = Image, .name = "ZmImage1", .left = 0, .top = 0, .width = 1440, .height = 1440,
+       .stretch = true},
+      {.kind = PictureBox, .name = "clipBitMap1", .left = 2220, .top = 300, .width = 510,
+       .height = 510, .back = forms::kDefaultBack, .visible = false, .enabled = false,
+       .borderStyle = 1},
+  };
+  return layout;
+}
+
+void BuildZoomWindow(Program& program, ZoomWindow& zoom) {
+  forms::Control& image = zoom.ZmImage1;
+  zoom.form.onLoad = [&program, &zoom] { LoadZoomWindow(program, zoom); };
+  zoom.form.onUnload = [&program, &zoom](bool&) { UnloadZoomWindow(program, zoom); };
   image.onClick = [&program] { PlayWave(program, "TOUCH.WAV"); };
   image.onDblClick = [&program, &zoom] { ZmImage1DblClick(program, zoom); };
   image.onMouseDown = [&image](const forms::MouseEvent&) { image.setBorderStyle(1); };
@@ -75,14 +67,28 @@ void BuildZoomWindow(Program& program, forms::Form& zoom) {
 }
 
 void GrowZoomWindow(Program& program) {
-  forms::Form& zoom = program.ZmForm();
-  forms::Control& image = zoom.control("ZmImage1");
-  for (int level = 2; level <= program.ZmStyle; ++level) {
-    zoom.setWidth(zoom.width() + kZoomStep);
-    zoom.setHeight(zoom.height() + kZoomStep);
-    image.setWidth(image.width() + kZoomStep);
-    image.setHeight(image.height() + kZoomStep);
-  }
+  ZoomWindow& zoom = program.ZmForm();
+  for (int level = 2; level <= program.ZmStyle; ++level) GrowZoomStep(zoom);
+}
+
+void GrowZoomStep(ZoomWindow& zoom) {
+  zoom.form.setWidth(zoom.form.width() + kZoomStep);
+  zoom.form.setHeight(zoom.form.height() + kZoomStep);
+  zoom.ZmImage1.setWidth(zoom.ZmImage1.width() + kZoomStep);
+  zoom.ZmImage1.setHeight(zoom.ZmImage1.height() + kZoomStep);
+}
+
+void ShowZoomLevelOne(ZoomWindow& zoom) {
+  zoom.form.setWidth(1465);
+  zoom.form.setHeight(1750);
+  zoom.ZmImage1.setWidth(1440);
+  zoom.ZmImage1.setHeight(1440);
+}
+
+void RememberZoomPlace(Program& program, ZoomWindow& zoom) {
+  if (zoom.form.windowState() == forms::kMinimized) return;
+  program.ZmLeft = zoom.form.left();
+  program.ZmTop = zoom.form.top();
 }
 
 }  // namespace varnelo

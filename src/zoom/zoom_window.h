@@ -1,16 +1,23 @@
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace varnelo {
 
 // One zoom step, in twips, for the window and its image alike.
 constexpr int kZoomStep = 480;
 
-// Lays out the zoom window and wires its handlers.
-void BuildZoomWindow(Program& program, forms::Form& zoom);
 const forms::FormSpec& zoomWindowSpec();
+const std::vector<forms::ControlSpec>& zoomWindowLayout();
+// Wires the zoom window's handlers.
+void BuildZoomWindow(Program& program, ZoomWindow& zoom);
 // Grows the window and its image by one step for each level from 2 up to ZmStyle.
 void GrowZoomWindow(Program& program);
+// Grows the window and its image by one step.
+void GrowZoomStep(ZoomWindow& zoom);
+// The window and its image at level 1, the smallest.
+void ShowZoomLevelOne(ZoomWindow& zoom);
+// Keeps the window's place for the next time it opens, unless it is minimised.
+void RememberZoomPlace(Program& program, ZoomWindow& zoom);
 
 }  // namespace varnelo

@@ -13,7 +13,7 @@
 #include "platform/profile.h"
 #include "platform/system.h"
 #include "qt/qt_pictures.h"
-#include "shell/program.h"
+#include "shell/windows.h"
 
 namespace made_up {
 
@@ -94,7 +94,7 @@ struct MadeUpProgram {
     varnelo::Start(program);
   }
   forms::Control& control(const char* name, int index = -1) {
-    return program.ZodiViva().control(name, index);
+    return program.ZodiViva().form.control(name, index);
   }
 
   MadeUpFiles files;
@@ -105,7 +105,8 @@ struct MadeUpProgram {
   std::filesystem::path settings = std::filesystem::temp_directory_path() / "no-such-settings";
   platform::Profile profile{settings.string()};
   varnelo::Services services{platform::programFileAt("/prog/varnelo", ""),
-                             quiet, quiet, profile, dialogs, quiet, quiet, quiet, quiet};
+                             quiet, quiet, profile, dialogs, quiet, quiet, quiet, quiet, files,
+                             pictures};
   varnelo::Program program{runtime, services};
 };
 

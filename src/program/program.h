@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "forms/runtime.h"
+#include "platform/filesystem.h"
+#include "platform/pictures.h"
 #include "platform/profile.h"
 #include "platform/system.h"
+#include "program/windows.h"
 
 namespace varnelo {
 
@@ -26,6 +29,8 @@ struct Services {
   platform::Clipboard& clipboard;
   platform::Launcher& launcher;
   platform::Keystrokes& keystrokes;
+  platform::FileSystem& files;
+  platform::Pictures& pictures;
 };
 
 // The program-wide values that the handlers share, and what they reach the system through.
@@ -58,17 +63,25 @@ struct Program {
   // read either, the nested change it raises must not recover again.
   bool RecoveringDrive = false;
 
-  forms::Form& ZodiViva() { return forms.form("ZodiViva"); }
-  forms::Form& ZmForm() { return forms.form("ZmForm"); }
-  forms::Form& SetForm() { return forms.form("SetForm"); }
-};
+  // The windows' handles, each while its window exists.
+  WindowHandle<MainWindow> mainWindow;
+  WindowHandle<ZoomWindow> zoomWindow;
+  WindowHandle<SettingsWindow> settingsWindow;
 
-// Defines the three windows.
-void defineWindows(Program& program);
-// Creates the main window, whose load steps are the start-up, and shows it.
-void Start(Program& program);
-// Closes the main window as the user does from its control menu: its unload ends the program.
-void Stop(Program& program);
+  // Each window, created (and its load steps run) when it does not exist yet.
+  MainWindow& ZodiViva() { return open(mainWindow, "ZodiViva"); }
+  ZoomWindow& ZmForm() { return open(zoomWindow, "ZmForm"); }
+  SettingsWindow& SetForm() { return open(settingsWindow, "SetForm"); }
+  // The zoom window when it exists, without creating it.
+  ZoomWindow* ExistingZmForm() { return zoomWindow.get(); }
+
+ private:
+  template <class Window>
+  Window& open(WindowHandle<Window>& handle, std::string_view name) {
+    forms.form(name);
+    return *handle.get();
+  }
+};
 
 // The application title of message boxes: "Varnelo 0.6c".
 std::string applicationTitle(const Program& program);

@@ -1,0 +1,66 @@
+#include "shell/windows.h"
+
+#include "browser/folder_scan.h"
+#include "browser/page_view.h"
+#include "browser/selection.h"
+#include "settings/settings_window.h"
+#include "shell/commands.h"
+#include "shell/help_about.h"
+#include "shell/image_buttons.h"
+#include "shell/main_layout.h"
+#include "shell/startup.h"
+#include "zoom/zoom_window.h"
+
+namespace varnelo {
+
+namespace {
+
+void BuildMainWindow(Program& program, MainWindow& main) {
+  main.form.onLoad = [&program] { LoadMainWindow(program); };
+  main.form.onResize = [&program] { ResizeMainWindow(program); };
+  main.form.onUnload = [&program](bool&) { UnloadMainWindow(program); };
+  main.Dir1.onChange = [&program] { ScanFolder(program); };
+  main.Drive1.onChange = [&program] { Drive1Change(program); };
+  main.Picture2.onDblClick = [&program] { FillIconPage(program); };
+  main.Image2.onClick = [&program] { cmdAbout(program); };
+  main.cmdSend.onClick = [&program] { cmdSendClick(program); };
+  WireImageButtons(program, main);
+  WireSelection(program, main);
+}
+
+// Defines a window whose BUILD lays it out from LAYOUT and wires it through its handle: the
+// handle is bound when the window is built and dropped after its unload steps, when the runtime
+// destroys it.
+template <class Window>
+void defineWindow(Program& program, const forms::FormSpec& spec,
+                  const std::vector<forms::ControlSpec>& layout, WindowHandle<Window>& handle,
+                  void (*build)(Program&, Window&)) {
+  program.forms.define(spec, [&program, &layout, &handle, build](forms::Form& form) {
+    form.addControls(layout);
+    build(program, handle.bind(form));
+    form.onUnload = [&handle, unload = std::move(form.onUnload)](bool& cancel) {
+      if (unload) unload(cancel);
+      handle.drop();
+    };
+  });
+}
+
+}  // namespace
+
+void defineWindows(Program& program) {
+  defineWindow(program, mainWindowSpec(), mainWindowLayout(), program.mainWindow,
+               BuildMainWindow);
+  defineWindow(program, zoomWindowSpec(), zoomWindowLayout(), program.zoomWindow,
+               BuildZoomWindow);
+  defineWindow(program, settingsWindowSpec(), settingsWindowLayout(), program.settingsWindow,
+               BuildSettingsWindow);
+}
+
+void Start(Program& program) {
+  MainWindow& main = program.ZodiViva();
+  if (!program.forms.ended()) main.form.show();
+}
+
+void Stop(Program& program) { program.forms.close("ZodiViva"); }
+
+}  // namespace varnelo
