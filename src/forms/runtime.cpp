@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "forms/bundled.h"
+#include "forms/error.h"
 #include "platform/filesystem.h"
 #include "platform/pictures.h"
 
@@ -85,9 +86,10 @@ PicturePtr Runtime::bundledPicture(std::string_view name) const {
   if (cached != bundled_.end()) return cached->second;
   std::string_view bytes = bundledFile(name);
   if (bytes.empty()) throw std::out_of_range("no bundled picture " + std::string(name));
-  PicturePtr picture = pictures_.decode(bytes, std::string(name));
-  bundled_.emplace(std::string(name), picture);
-  return picture;
+  platform::LoadedPicture decoded = pictures_.decode(bytes, std::string(name));
+  if (!decoded.picture) throw Error(decoded.failure);
+  bundled_.emplace(std::string(name), decoded.picture);
+  return decoded.picture;
 }
 
 }  // namespace forms

@@ -50,7 +50,7 @@ class QtDialogs final : public platform::Dialogs {
 class QtClipboard final : public platform::Clipboard {
  public:
   void clear() override { QGuiApplication::clipboard()->clear(); }
-  void setBitmap(const forms::Bitmap& bitmap) override {
+  void setBitmap(const platform::Bitmap& bitmap) override {
     QGuiApplication::clipboard()->setImage(imageOf(bitmap));
   }
 };

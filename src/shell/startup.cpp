@@ -5,10 +5,10 @@
 #include "browser/selection.h"
 #include "forms/error.h"
 #include "platform/filesystem.h"
-#include "platform/pictures.h"
 #include "settings/settings_file.h"
 #include "shell/commands.h"
 #include "shell/image_buttons.h"
+#include "shell/load_picture.h"
 #include "shell/main_layout.h"
 
 namespace varnelo {
@@ -100,7 +100,7 @@ void OpenCommandLineFile(Program& program, const std::string& commandLine) {
   forms::Control& image = zoom.control("ZmImage1");
   zoom.show();
   main.control("Shape1").setFillColor(forms::kGreen);
-  step([&] { image.setPicture(program.forms.pictures().load(commandLine)); });
+  step([&] { image.setPicture(LoadPicture(program, commandLine)); });
   zoom.control("clipBitMap1").setPicture(image.picture());
   zoom.setIcon(image.picture());
   image.setDragIcon(image.picture());

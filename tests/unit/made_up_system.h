@@ -78,7 +78,7 @@ struct Quiet final : platform::Sound, platform::Clipboard, platform::Launcher,
                      platform::Keystrokes, platform::Screen, platform::Clock {
   void play(const std::string&) override {}
   void clear() override {}
-  void setBitmap(const forms::Bitmap&) override {}
+  void setBitmap(const platform::Bitmap&) override {}
   bool run(const std::string&, const std::string&) override { return false; }
   bool activate(const std::string&) override { return false; }
   void type(const std::string&) override {}
