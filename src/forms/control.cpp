@@ -52,7 +52,7 @@ Control::Control(Form& form, const ControlSpec& spec, Control* container)
     auto& files = form.runtime().files();
     path_ = files.openableFolder(files.currentFolder());
     if (path_.empty()) path_ = "/";
-    form.runtime().rememberFolderOfDrive(path_);
+    files.rememberFolderOfDrive(path_);
   }
   if (kind_ == ControlKind::DriveList) {
     auto& files = form.runtime().files();
@@ -153,14 +153,14 @@ void Control::setPath(const std::string& path) {
 void Control::setPathToDrive(const std::string& drive) {
   auto& files = form_.runtime().files();
   if (!files.driveReady(drive)) throw Error("Device unavailable: " + drive);
-  std::string folder = files.openableFolder(form_.runtime().currentFolderOfDrive(drive));
+  std::string folder = files.openableFolder(files.currentFolderOfDrive(drive));
   if (folder.empty()) folder = files.openableFolder(drive);
   if (folder.empty()) throw Error("Device unavailable: " + drive);
   openFolder(folder);
 }
 
 void Control::openFolder(const std::string& folder) {
-  form_.runtime().rememberFolderOfDrive(folder);
+  form_.runtime().files().rememberFolderOfDrive(folder);
   if (folder == path_) return;
   path_ = folder;
   changed();

@@ -4,7 +4,6 @@
 
 #include "forms/bundled.h"
 #include "forms/error.h"
-#include "platform/filesystem.h"
 #include "platform/pictures.h"
 
 namespace forms {
@@ -70,15 +69,6 @@ void Runtime::end() {
   ended_ = true;
   if (onEnd) onEnd();
   if (view_) view_->quit();
-}
-
-std::string Runtime::currentFolderOfDrive(const std::string& drive) const {
-  auto it = driveFolders_.find(drive);
-  return it == driveFolders_.end() ? drive : it->second;
-}
-
-void Runtime::rememberFolderOfDrive(const std::string& folder) {
-  driveFolders_[files_.driveOf(folder)] = folder;
 }
 
 PicturePtr Runtime::bundledPicture(std::string_view name) const {

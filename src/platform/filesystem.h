@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,13 @@ class FileSystem {
   // Starts listing FOLDER (ending in "/") for names matching PATTERN (such as "*.ico").
   virtual std::unique_ptr<FolderListing> list(const std::string& folder,
                                               const std::string& pattern) = 0;
+
+  // Each drive keeps its own current folder: the last folder opened on it, its root at first.
+  std::string currentFolderOfDrive(const std::string& drive) const;
+  void rememberFolderOfDrive(const std::string& folder);
+
+ private:
+  std::map<std::string, std::string, std::less<>> driveFolders_;
 };
 
 // The implementation on the system's own file system.
