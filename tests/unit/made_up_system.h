@@ -4,6 +4,7 @@
 // a file system of a few folders, dialogs that record what they show, and quiet services.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +22,10 @@ namespace made_up {
 class NameListing final : public platform::FolderListing {
  public:
   explicit NameListing(std::vector<std::string> names) : names_(std::move(names)) {}
-  std::string next() override { return next_ < names_.size() ? names_[next_++] : std::string(); }
+  std::optional<std::string> next() override {
+    if (next_ == names_.size()) return std::nullopt;
+    return names_[next_++];
+  }
 
  private:
   std::vector<std::string> names_;
@@ -42,14 +46,15 @@ class MadeUpFiles final : public platform::FileSystem {
   bool driveReady(const std::string& drive) override {
     return drive == "/" ? rootReady : floppyReady;
   }
-  bool isFolder(const std::string& path) override { return !openableFolder(path).empty(); }
-  std::string openableFolder(const std::string& path) override {
+  bool isFolder(const std::string& path) override { return openableFolder(path).has_value(); }
+  std::optional<std::string> openableFolder(const std::string& path) override {
     std::string folder = path.size() > 1 && path.ends_with('/') ? path.substr(0, path.size() - 1)
                                                                 : path;
-    return folders.contains(folder) ? folder : std::string();
+    if (!folders.contains(folder)) return std::nullopt;
+    return folder;
   }
   std::vector<std::string> subfolders(const std::string&) override { return {}; }
-  std::string currentFolder() override { return "/work"; }
+  std::optional<std::string> currentFolder() override { return "/work"; }
   // Each listing of a folder yields the next entry of its queue of name lists (none: empty).
   std::unique_ptr<platform::FolderListing> list(const std::string& folder,
                                                 const std::string&) override {
