@@ -13,7 +13,7 @@
 #include "platform/filesystem.h"
 #include "platform/profile.h"
 #include "platform/system.h"
-#include "qt/qt_pictures.h"
+#include "qt/services/qt_pictures.h"
 #include "shell/program.h"
 
 namespace made_up {

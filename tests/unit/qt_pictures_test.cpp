@@ -1,4 +1,4 @@
-#include "qt/qt_pictures.h"
+#include "qt/services/qt_pictures.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "qt/qt_services.h"
+#include "qt/services/qt_services.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "qt/painting.h"
+#include "qt/view/painting.h"
 
 namespace qt {
 

@@ -1,4 +1,4 @@
-#include "qt/qt_pictures.h"
+#include "qt/services/qt_pictures.h"
 
 #include <QBuffer>
 #include <QByteArray>
