@@ -14,10 +14,11 @@ struct Bitmap {
   std::vector<std::uint32_t> argb;
 };
 
-// A picture remembers where it came from: a file path, the name of the layout control that
-// holds it, or "unreadable" for the unreadable-file icon. Its bitmap has the picture's size in
-// logical pixels; a screen with more device pixels draws the finer bitmap when there is one
-// (an icon file's entry chosen for the device size).
+// A picture remembers where it came from: the path of its file, or the name its bytes were
+// decoded under (the windows' own pictures go by the name of the control that holds them, the
+// unreadable-file icon by "unreadable"). Its bitmap has the picture's size in logical pixels; a
+// screen with more device pixels draws the finer bitmap when there is one (an icon file's entry
+// chosen for the device size).
 struct Picture {
   Bitmap bitmap;
   std::string source;
