@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "qt/application.h"
+#include "qt/app/application.h"
 
 namespace bench {
 

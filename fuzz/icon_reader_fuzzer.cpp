@@ -6,11 +6,10 @@
 #include <string_view>
 #include <variant>
 
-#include "forms/error.h"
 #include "harness.h"
 #include "platform/icon_dib.h"
 #include "platform/icon_file.h"
-#include "qt/qt_pictures.h"
+#include "qt/services/qt_pictures.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ void checkChoice(std::string_view file) {
   require(image->width >= 1 && image->width <= platform::kMaxIconSide);
   require(image->height >= 1 && image->height <= platform::kMaxIconSide);
   if (image->kind != platform::IconImageKind::Dib) return;
-  const forms::Bitmap bitmap = platform::decodeIconDib(*image);
+  const platform::Bitmap bitmap = platform::decodeIconDib(*image);
   require(bitmap.width == image->width && bitmap.height == image->height);
   require(bitmap.argb.size() == static_cast<std::size_t>(image->width) * image->height);
 }
@@ -37,14 +36,14 @@ void checkChoice(std::string_view file) {
 // The picture shown for the file is 32 x 32, or the file is refused with a reason.
 void checkShown(std::string_view file) {
   static qt::QtPictures pictures;
-  try {
-    const forms::PicturePtr picture = pictures.decode(file, "fuzz.ico");
-    const forms::Bitmap& shown = picture->bitmap;
-    require(shown.width == platform::kShownIconSide && shown.height == platform::kShownIconSide);
-    require(shown.argb.size() == static_cast<std::size_t>(shown.width) * shown.height);
-  } catch (const forms::Error&) {
-    // A damaged icon: the unreadable-file icon is shown instead.
+  const platform::LoadedPicture loaded = pictures.decode(file, "fuzz.ico");
+  if (!loaded.picture) {
+    require(!loaded.failure.empty());
+    return;  // a damaged icon: the unreadable-file icon is shown instead
   }
+  const platform::Bitmap& shown = loaded.picture->bitmap;
+  require(shown.width == platform::kShownIconSide && shown.height == platform::kShownIconSide);
+  require(shown.argb.size() == static_cast<std::size_t>(shown.width) * shown.height);
 }
 
 }  // namespace

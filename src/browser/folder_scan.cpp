@@ -33,19 +33,19 @@ void ScanFolder(Program& program) {
   program.CurrentFolder = main.Dir1.path();
 
   platform::FileSystem& files = program.sys.files;
-  if (files.list(folderText, "*.ico")->next().empty()) return ShowEmptyFolder(program);
+  if (!files.list(folderText, "*.ico")->next()) return ShowEmptyFolder(program);
 
   auto listing = files.list(folderText, "*.ICO");
-  std::string name = listing->next();
+  std::optional<std::string> name = listing->next();
   // The folder may have vanished since the first look: then it holds no icon file.
-  if (name.empty()) return ShowEmptyFolder(program);
+  if (!name) return ShowEmptyFolder(program);
   program.IconCount = 1;
-  program.IconFiles.assign({"", folderText + name});
+  program.IconFiles.assign({"", folderText + *name});
   while (program.IconCount < kMaxIconFiles) {
     name = listing->next();
-    if (name.empty()) break;
+    if (!name) break;
     ++program.IconCount;
-    program.IconFiles.push_back(folderText + name);
+    program.IconFiles.push_back(folderText + *name);
   }
   program.PageStart = 1;
   FillIconPage(program);

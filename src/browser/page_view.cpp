@@ -1,7 +1,7 @@
 #include "browser/page_view.h"
 
 #include "forms/error.h"
-#include "platform/pictures.h"
+#include "program/load_picture.h"
 
 namespace varnelo {
 
@@ -9,7 +9,7 @@ namespace {
 
 void LoadSlot(Program& program, forms::Control& slot, const std::string& path) {
   slot.setTag(path);
-  forms::attempt([&] { slot.setPicture(program.sys.pictures.load(path)); },
+  forms::attempt([&] { slot.setPicture(LoadPicture(program, path)); },
                  [&] {
                    slot.setPicture(program.ZodiViva().Picture1.dragIcon());
                    slot.setTag(path);

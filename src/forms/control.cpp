@@ -1,5 +1,7 @@
 #include "forms/control.h"
 
+#include <optional>
+
 #include "forms/error.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
@@ -11,6 +13,12 @@ namespace {
 
 PicturePtr bundled(Runtime& runtime, std::string_view name) {
   return name.empty() ? nullptr : runtime.bundledPicture(name);
+}
+
+// The folder a folder list opens on at first: the current folder, else the root.
+std::string startFolder(platform::FileSystem& files) {
+  const std::optional<std::string> current = files.currentFolder();
+  return (current ? files.openableFolder(*current) : std::nullopt).value_or("/");
 }
 
 }  // namespace
@@ -50,13 +58,12 @@ Control::Control(Form& form, const ControlSpec& spec, Control* container)
       cancel_(spec.cancel) {
   if (kind_ == ControlKind::FolderList) {
     auto& files = form.runtime().files();
-    path_ = files.openableFolder(files.currentFolder());
-    if (path_.empty()) path_ = "/";
-    form.runtime().rememberFolderOfDrive(path_);
+    path_ = startFolder(files);
+    files.rememberFolderOfDrive(path_);
   }
   if (kind_ == ControlKind::DriveList) {
     auto& files = form.runtime().files();
-    drive_ = files.driveOf(files.currentFolder());
+    drive_ = files.driveOf(files.currentFolder().value_or("/"));
   }
 }
 
@@ -145,22 +152,22 @@ void Control::setDrive(const std::string& path) {
 }
 
 void Control::setPath(const std::string& path) {
-  std::string folder = form_.runtime().files().openableFolder(path);
-  if (folder.empty()) throw Error("Path not found: " + path);
-  openFolder(folder);
+  const std::optional<std::string> folder = form_.runtime().files().openableFolder(path);
+  if (!folder) throw Error("Path not found: " + path);
+  openFolder(*folder);
 }
 
 void Control::setPathToDrive(const std::string& drive) {
   auto& files = form_.runtime().files();
   if (!files.driveReady(drive)) throw Error("Device unavailable: " + drive);
-  std::string folder = files.openableFolder(form_.runtime().currentFolderOfDrive(drive));
-  if (folder.empty()) folder = files.openableFolder(drive);
-  if (folder.empty()) throw Error("Device unavailable: " + drive);
-  openFolder(folder);
+  std::optional<std::string> folder = files.openableFolder(files.currentFolderOfDrive(drive));
+  if (!folder) folder = files.openableFolder(drive);
+  if (!folder) throw Error("Device unavailable: " + drive);
+  openFolder(*folder);
 }
 
 void Control::openFolder(const std::string& folder) {
-  form_.runtime().rememberFolderOfDrive(folder);
+  form_.runtime().files().rememberFolderOfDrive(folder);
   if (folder == path_) return;
   path_ = folder;
   changed();

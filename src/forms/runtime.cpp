@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "forms/bundled.h"
-#include "platform/filesystem.h"
+#include "forms/error.h"
 #include "platform/pictures.h"
 
 namespace forms {
@@ -71,23 +71,15 @@ void Runtime::end() {
   if (view_) view_->quit();
 }
 
-std::string Runtime::currentFolderOfDrive(const std::string& drive) const {
-  auto it = driveFolders_.find(drive);
-  return it == driveFolders_.end() ? drive : it->second;
-}
-
-void Runtime::rememberFolderOfDrive(const std::string& folder) {
-  driveFolders_[files_.driveOf(folder)] = folder;
-}
-
 PicturePtr Runtime::bundledPicture(std::string_view name) const {
   auto cached = bundled_.find(name);
   if (cached != bundled_.end()) return cached->second;
   std::string_view bytes = bundledFile(name);
   if (bytes.empty()) throw std::out_of_range("no bundled picture " + std::string(name));
-  PicturePtr picture = pictures_.decode(bytes, std::string(name));
-  bundled_.emplace(std::string(name), picture);
-  return picture;
+  platform::LoadedPicture decoded = pictures_.decode(bytes, std::string(name));
+  if (!decoded.picture) throw Error(decoded.failure);
+  bundled_.emplace(std::string(name), decoded.picture);
+  return decoded.picture;
 }
 
 }  // namespace forms

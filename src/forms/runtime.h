@@ -45,9 +45,6 @@ class Runtime final {
 
   platform::FileSystem& files() const { return files_; }
   platform::Pictures& pictures() const { return pictures_; }
-  // Each drive keeps its own current folder: the last folder a folder list opened on it.
-  std::string currentFolderOfDrive(const std::string& drive) const;
-  void rememberFolderOfDrive(const std::string& folder);
 
   // A picture that comes with the windows, by the name of the control that holds it.
   PicturePtr bundledPicture(std::string_view name) const;
@@ -69,7 +66,6 @@ class Runtime final {
   platform::Pictures& pictures_;
   View* view_ = nullptr;
   std::map<std::string, Slot, std::less<>> slots_;
-  std::map<std::string, std::string, std::less<>> driveFolders_;
   mutable std::map<std::string, PicturePtr, std::less<>> bundled_;
   bool ended_ = false;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
+
+#include "platform/picture.h"
 
 namespace forms {
 
@@ -63,22 +63,9 @@ struct Font {
   bool bold = false;
 };
 
-// Decoded pixels, 32-bit ARGB, row by row from the top.
-struct Bitmap {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> argb;
-};
-
-// A picture remembers where it came from: a file path, the name of the layout control that
-// holds it, or "unreadable" for the unreadable-file icon. Its bitmap has the picture's size in
-// logical pixels; a screen with more device pixels draws the finer bitmap when there is one
-// (an icon file's entry chosen for the device size).
-struct Picture {
-  Bitmap bitmap;
-  std::string source;
-  Bitmap finer;  // empty when the picture has nothing finer than its bitmap
-};
-using PicturePtr = std::shared_ptr<const Picture>;
+// The pictures that controls and windows show are the platform's.
+using platform::Bitmap;
+using platform::Picture;
+using platform::PicturePtr;
 
 }  // namespace forms

@@ -56,18 +56,17 @@ std::vector<std::string> programCandidates(const std::string& program) {
   return candidates;
 }
 
-std::string resolveProgram(const std::string& program, const ProgramLookup& lookup) {
+std::optional<std::string> resolveProgram(const std::string& program, const ProgramLookup& lookup) {
   if (program.find('/') != std::string::npos) return program;
   for (const std::string& candidate : programCandidates(program)) {
-    std::string found = lookup(candidate);
-    if (!found.empty()) return found;
+    if (std::optional<std::string> found = lookup(candidate)) return found;
   }
-  return "";
+  return std::nullopt;
 }
 
 // Empty entries (the current folder) are skipped: the folder being browsed is no place to
 // pick programs from.
-std::string findOnPath(const std::string& name, const std::string& searchPath) {
+std::optional<std::string> findOnPath(const std::string& name, const std::string& searchPath) {
   std::istringstream folders(searchPath);
   std::string folder;
   while (std::getline(folders, folder, ':')) {
@@ -75,7 +74,7 @@ std::string findOnPath(const std::string& name, const std::string& searchPath) {
     const std::string path = folder + "/" + name;
     if (isExecutableFile(path)) return path;
   }
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace platform

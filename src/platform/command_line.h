@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,14 @@ std::vector<std::string> splitCommand(const std::string& command);
 // its lower-case form without ".exe", then the Linux tools that do the job of a well-known name.
 std::vector<std::string> programCandidates(const std::string& program);
 
-// Finds a bare name's executable file, or gives "".
-using ProgramLookup = std::function<std::string(const std::string& name)>;
+// Finds a bare name's executable file, if there is one.
+using ProgramLookup = std::function<std::optional<std::string>(const std::string& name)>;
 
-// The file to start for PROGRAM: itself when it holds a "/", else the first candidate LOOKUP finds.
-std::string resolveProgram(const std::string& program, const ProgramLookup& lookup);
+// The file to start for PROGRAM: itself when it holds a "/", else the first candidate LOOKUP
+// finds; none when LOOKUP finds none.
+std::optional<std::string> resolveProgram(const std::string& program, const ProgramLookup& lookup);
 
-// NAME's executable file in the colon-separated folders of SEARCH_PATH, or "".
-std::string findOnPath(const std::string& name, const std::string& searchPath);
+// NAME's executable file in the colon-separated folders of SEARCH_PATH; none when none has it.
+std::optional<std::string> findOnPath(const std::string& name, const std::string& searchPath);
 
 }  // namespace platform

@@ -53,10 +53,11 @@ std::vector<std::string> drivesInMountTable(const std::string& mounts) {
   return drives;
 }
 
-std::string driveHolding(const std::vector<std::string>& drives, const std::string& path) {
-  std::string best;
+std::optional<std::string> driveHolding(const std::vector<std::string>& drives,
+                                        const std::string& path) {
+  std::optional<std::string> best;
   for (const std::string& drive : drives) {
-    if (!drive.empty() && drive.size() > best.size() && isOn(drive, path)) best = drive;
+    if (!drive.empty() && (!best || drive.size() > best->size()) && isOn(drive, path)) best = drive;
   }
   return best;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace platform {
 // mounted at or below /media, /mnt and /run/media, in table order, each once.
 std::vector<std::string> drivesInMountTable(const std::string& mounts);
 
-// The longest of DRIVES that holds PATH, matching whole path components; "" when none does.
-std::string driveHolding(const std::vector<std::string>& drives, const std::string& path);
+// The longest of DRIVES that holds PATH, matching whole path components; none when none does.
+std::optional<std::string> driveHolding(const std::vector<std::string>& drives, const std::string& path);
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +14,8 @@ namespace platform {
 class FolderListing {
  public:
   virtual ~FolderListing() = default;
-  // The next matching name, or an empty string when there is none (or the folder vanished).
-  virtual std::string next() = 0;
+  // The next matching name; none when there is none left (or the folder vanished).
+  virtual std::optional<std::string> next() = 0;
 };
 
 class FileSystem {
@@ -26,15 +29,22 @@ class FileSystem {
   virtual bool driveReady(const std::string& drive) = 0;
   // True when PATH names a folder, whether or not it can be read.
   virtual bool isFolder(const std::string& path) = 0;
-  // The absolute, normalised form of PATH, or an empty string when it is no readable folder.
-  virtual std::string openableFolder(const std::string& path) = 0;
+  // The absolute, normalised form of PATH; none when it is no readable folder.
+  virtual std::optional<std::string> openableFolder(const std::string& path) = 0;
   // The names of the subfolders of FOLDER, sorted, hidden ones left out.
   virtual std::vector<std::string> subfolders(const std::string& folder) = 0;
-  // The process's current folder.
-  virtual std::string currentFolder() = 0;
+  // The process's current folder; none when the system cannot tell it (it was removed).
+  virtual std::optional<std::string> currentFolder() = 0;
   // Starts listing FOLDER (ending in "/") for names matching PATTERN (such as "*.ico").
   virtual std::unique_ptr<FolderListing> list(const std::string& folder,
                                               const std::string& pattern) = 0;
+
+  // Each drive keeps its own current folder: the last folder opened on it, its root at first.
+  std::string currentFolderOfDrive(const std::string& drive) const;
+  void rememberFolderOfDrive(const std::string& folder);
+
+ private:
+  std::map<std::string, std::string, std::less<>> driveFolders_;
 };
 
 // The implementation on the system's own file system.

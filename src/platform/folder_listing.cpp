@@ -12,15 +12,15 @@ class SystemFolderListing : public FolderListing {
   SystemFolderListing(const std::string& folder, std::string pattern)
       : dir_(openDir(folder)), pattern_(std::move(pattern)) {}
 
-  std::string next() override {
-    if (!dir_) return "";
+  std::optional<std::string> next() override {
+    if (!dir_) return std::nullopt;
     while (const dirent* entry = readdir(dir_.get())) {
       if (entry->d_name[0] == '.') continue;
       if (fnmatch(pattern_.c_str(), entry->d_name, FNM_CASEFOLD) != 0) continue;
       if (entryIs(dir_.get(), *entry, DT_REG)) return entry->d_name;
     }
     dir_.reset();
-    return "";
+    return std::nullopt;
   }
 
  private:

@@ -85,10 +85,10 @@ bool hasOwnAlpha(const DibReader& reader, const IconImage& image) {
 
 }  // namespace
 
-forms::Bitmap decodeIconDib(const IconImage& image) {
+Bitmap decodeIconDib(const IconImage& image) {
   const DibReader reader(image);
   const bool ownAlpha = hasOwnAlpha(reader, image);
-  forms::Bitmap bitmap{image.width, image.height, {}};
+  Bitmap bitmap{image.width, image.height, {}};
   bitmap.argb.reserve(static_cast<std::size_t>(image.width) * image.height);
   for (int y = 0; y < image.height; ++y) {
     const std::string_view colours = reader.xorRow(y);

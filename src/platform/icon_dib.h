@@ -1,12 +1,12 @@
 #pragma once
 
-#include "forms/types.h"
+#include "platform/picture.h"
 #include "platform/icon_file.h"
 
 namespace platform {
 
 // Decodes a bitmap entry that chooseIconImage accepted, at its own size. The transparency
 // mask gives the alpha, except for 32-bit images that carry an alpha channel of their own.
-forms::Bitmap decodeIconDib(const IconImage& image);
+Bitmap decodeIconDib(const IconImage& image);
 
 }  // namespace platform

@@ -85,12 +85,12 @@ class SystemLauncher : public Launcher {
   bool run(const std::string& command, const std::string& path) override {
     std::vector<std::string> words = splitCommand(command);
     if (words.empty()) return false;
-    const std::string program = resolveProgram(
+    const std::optional<std::string> program = resolveProgram(
         words.front(), [](const std::string& name) { return findOnPath(name, searchPath()); });
-    if (program.empty()) return false;
-    words.front() = program;
+    if (!program) return false;
+    words.front() = *program;
     words.push_back(path);
-    return spawn(program, words);
+    return spawn(*program, words);
   }
 };
 

@@ -3,9 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "forms/types.h"
+#include "platform/picture.h"
 
 namespace platform {
+
+// What a picture load gives: the picture, or why there is none.
+struct LoadedPicture {
+  PicturePtr picture;   // null when the picture cannot be read or decoded
+  std::string failure;  // the cause, when there is no picture: "SOURCE: what went wrong"
+};
 
 // Picture loading: BMP, ICO and the formats the image reader knows. An icon file shows the
 // entry chosen for 32 x 32 pixels, drawn at that size; on a screen with more device pixels to a
@@ -14,10 +20,10 @@ namespace platform {
 class Pictures {
  public:
   virtual ~Pictures() = default;
-  // Throws forms::Error when the file cannot be read or decoded.
-  virtual forms::PicturePtr load(const std::string& path) = 0;
-  // Decodes bytes held in memory; throws forms::Error on failure.
-  virtual forms::PicturePtr decode(std::string_view bytes, const std::string& source) = 0;
+  // The picture in the file at PATH.
+  virtual LoadedPicture load(const std::string& path) = 0;
+  // The picture in BYTES held in memory, known by SOURCE.
+  virtual LoadedPicture decode(std::string_view bytes, const std::string& source) = 0;
 };
 
 }  // namespace platform

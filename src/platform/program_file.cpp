@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/system.h"
@@ -7,11 +8,11 @@
 namespace platform {
 namespace {
 
-std::string runningProgramPath() {
+std::optional<std::string> runningProgramPath() {
   std::vector<char> buffer(256);
   for (;;) {
     const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (length < 0) return "";
+    if (length <= 0) return std::nullopt;
     if (static_cast<std::size_t>(length) < buffer.size()) return std::string(buffer.data(), length);
     buffer.resize(buffer.size() * 2);
   }
@@ -36,9 +37,7 @@ ProgramFile programFileAt(const std::string& path, std::string commandLine) {
 }
 
 ProgramFile programFileOf(const std::string& invokedAs, std::string commandLine) {
-  std::string path = runningProgramPath();
-  if (path.empty()) path = invokedAs;
-  return programFileAt(path, std::move(commandLine));
+  return programFileAt(runningProgramPath().value_or(invokedAs), std::move(commandLine));
 }
 
 }  // namespace platform

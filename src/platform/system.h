@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "forms/types.h"
+#include "platform/picture.h"
 
 namespace platform {
 
@@ -65,7 +65,7 @@ class Clipboard {
  public:
   virtual ~Clipboard() = default;
   virtual void clear() = 0;
-  virtual void setBitmap(const forms::Bitmap& bitmap) = 0;
+  virtual void setBitmap(const Bitmap& bitmap) = 0;
 };
 
 class Launcher {

@@ -27,9 +27,12 @@ class SystemFileSystem : public FileSystem {
  public:
   std::vector<std::string> drives() override { return drivesInMountTable(readMountTable()); }
 
+  // A relative path lies in the current folder, or under the root when that is unknown. The
+  // root is always a drive, so some drive holds every absolute path.
   std::string driveOf(const std::string& path) override {
-    const std::string absolute = path.starts_with('/') ? path : currentFolder() + "/" + path;
-    return driveHolding(drives(), absolute);
+    const std::string absolute =
+        path.starts_with('/') ? path : currentFolder().value_or("") + "/" + path;
+    return driveHolding(drives(), absolute).value();
   }
 
   bool driveReady(const std::string& drive) override { return openDir(drive) != nullptr; }
@@ -39,11 +42,13 @@ class SystemFileSystem : public FileSystem {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
   }
 
-  std::string openableFolder(const std::string& path) override {
+  std::optional<std::string> openableFolder(const std::string& path) override {
     char resolved[PATH_MAX];
-    if (path.empty() || realpath(path.c_str(), resolved) == nullptr) return "";
+    if (path.empty() || realpath(path.c_str(), resolved) == nullptr) return std::nullopt;
     struct stat info;
-    if (stat(resolved, &info) != 0 || !S_ISDIR(info.st_mode) || !openDir(resolved)) return "";
+    if (stat(resolved, &info) != 0 || !S_ISDIR(info.st_mode) || !openDir(resolved)) {
+      return std::nullopt;
+    }
     return resolved;
   }
 
@@ -60,9 +65,10 @@ class SystemFileSystem : public FileSystem {
     return names;
   }
 
-  std::string currentFolder() override {
+  std::optional<std::string> currentFolder() override {
     char folder[PATH_MAX];
-    return getcwd(folder, sizeof folder) ? folder : "";
+    if (!getcwd(folder, sizeof folder)) return std::nullopt;
+    return folder;
   }
 
   std::unique_ptr<FolderListing> list(const std::string& folder,

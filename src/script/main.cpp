@@ -2,7 +2,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "qt/application.h"
+#include "qt/app/application.h"
 #include "script/script_runner.h"
 
 // varnelo-script [SCRIPT]: runs Varnelo driven by the script's lines (standard input when

@@ -44,7 +44,7 @@ void RecordingClipboard::clear() {
   real_.clear();
 }
 
-void RecordingClipboard::setBitmap(const forms::Bitmap& bitmap) {
+void RecordingClipboard::setBitmap(const platform::Bitmap& bitmap) {
   printEvent("clipboard bitmap " + std::to_string(bitmap.width) + "x" +
              std::to_string(bitmap.height));
   real_.setBitmap(bitmap);

@@ -31,7 +31,7 @@ class RecordingClipboard final : public platform::Clipboard {
  public:
   explicit RecordingClipboard(platform::Clipboard& real) : real_(real) {}
   void clear() override;
-  void setBitmap(const forms::Bitmap& bitmap) override;
+  void setBitmap(const platform::Bitmap& bitmap) override;
 
  private:
   platform::Clipboard& real_;

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "qt/program_windows.h"
-#include "qt/user_input.h"
+#include "qt/app/program_windows.h"
+#include "qt/input/user_input.h"
 #include "script/script_services.h"
 #include "program/program.h"
 

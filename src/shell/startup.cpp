@@ -5,8 +5,8 @@
 #include "browser/selection.h"
 #include "forms/error.h"
 #include "platform/filesystem.h"
-#include "platform/pictures.h"
 #include "program/lamp.h"
+#include "program/load_picture.h"
 #include "settings/settings_file.h"
 #include "shell/commands.h"
 #include "shell/main_layout.h"
@@ -88,7 +88,7 @@ void OpenCommandLineFile(Program& program, const std::string& commandLine) {
   forms::Control& image = zoom.ZmImage1;
   zoom.form.show();
   main.Shape1.setFillColor(forms::kGreen);
-  step([&] { image.setPicture(program.sys.pictures.load(commandLine)); });
+  step([&] { image.setPicture(LoadPicture(program, commandLine)); });
   zoom.clipBitMap1.setPicture(image.picture());
   zoom.form.setIcon(image.picture());
   image.setDragIcon(image.picture());

@@ -1,4 +1,4 @@
-#include "qt/ending_signals.h"
+#include "qt/app/ending_signals.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/drives.h"
 #include "platform/filesystem.h"
@@ -43,7 +44,8 @@ TEST(Drives, AnEmptyMountTableStillHasTheRoot) {
 TEST(Drives, APathIsOnTheLongestRootThatHoldsItsWholeComponents) {
   const Names drives{"/", "/media/usb", "/media/usb/inner", "/mnt"};
   const struct {
-    std::string path, drive;
+    std::string path;
+    std::optional<std::string> drive;
   } cases[] = {
       {"/home/ann", "/"},
       {"/", "/"},
@@ -54,7 +56,7 @@ TEST(Drives, APathIsOnTheLongestRootThatHoldsItsWholeComponents) {
       {"/media/usb/inner/x", "/media/usb/inner"},
       {"/media/usb/innerx", "/media/usb"},
       {"/mnt", "/mnt"},
-      {"relative/path", ""},
+      {"relative/path", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(driveHolding(drives, c.path), c.drive) << c.path;
 }
@@ -89,10 +91,10 @@ class SystemFileSystem : public testing::Test {
   Names listAll(const std::string& folder, const std::string& pattern) {
     Names names;
     const auto listing = system_->list(folder, pattern);
-    for (std::string name = listing->next(); !name.empty(); name = listing->next()) {
-      names.push_back(name);
+    for (std::optional<std::string> name = listing->next(); name; name = listing->next()) {
+      names.push_back(*name);
     }
-    EXPECT_EQ(listing->next(), "") << "a finished listing stays finished";
+    EXPECT_EQ(listing->next(), std::nullopt) << "a finished listing stays finished";
     return names;
   }
 
@@ -106,14 +108,15 @@ TEST_F(SystemFileSystem, OpenableFolderGivesTheNormalisedAbsolutePath) {
   link("shortcut", root_ / "icons");
   const std::string base = root_.string();
   const struct {
-    std::string path, openable;
+    std::string path;
+    std::optional<std::string> openable;
   } cases[] = {
       {base + "/icons/./sub/..//sub/", base + "/icons/sub"},
       {base + "/icons", base + "/icons"},
       {base + "/shortcut/sub", base + "/icons/sub"},
-      {base + "/icons/a.ico", ""},
-      {base + "/missing", ""},
-      {"", ""},
+      {base + "/icons/a.ico", std::nullopt},
+      {base + "/missing", std::nullopt},
+      {"", std::nullopt},
       {"/", "/"},
       {"//", "/"},
   };
@@ -151,7 +154,7 @@ TEST_F(SystemFileSystem, UnreadableFoldersAreNotOpenable) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
   const fs::path locked = folder("locked");
   fs::permissions(locked, fs::perms::none);
-  EXPECT_EQ(system_->openableFolder(locked.string()), "");
+  EXPECT_EQ(system_->openableFolder(locked.string()), std::nullopt);
   EXPECT_TRUE(system_->isFolder(locked.string()));
   EXPECT_EQ(system_->subfolders(locked.string()), Names{});
   EXPECT_EQ(listAll(locked.string() + "/", "*"), Names{});
@@ -188,7 +191,7 @@ TEST_F(SystemFileSystem, ListingAFolderThatIsGoneYieldsNothing) {
   file("doomed/a.ico");
   const auto listing = system_->list(doomed.string() + "/", "*.ico");
   fs::remove_all(doomed);
-  EXPECT_EQ(listing->next(), "");
+  EXPECT_EQ(listing->next(), std::nullopt);
 }
 
 TEST_F(SystemFileSystem, TheRootIsTheFirstDriveAndReady) {

@@ -56,7 +56,7 @@ TEST(IconDib, DecodesEachDepthWithItsTransparency) {
     const std::string file = iconFile({{dibBytes(c.dib), 2, 2, 1, 0}});
     const auto choice = platform::chooseIconImage(file);
     ASSERT_TRUE(std::holds_alternative<platform::IconImage>(choice)) << c.name;
-    const forms::Bitmap bitmap = platform::decodeIconDib(std::get<platform::IconImage>(choice));
+    const platform::Bitmap bitmap = platform::decodeIconDib(std::get<platform::IconImage>(choice));
     EXPECT_EQ(bitmap.width, 2) << c.name;
     EXPECT_EQ(bitmap.height, 2) << c.name;
     EXPECT_EQ(bitmap.argb, c.argb) << c.name;
@@ -69,7 +69,7 @@ TEST(IconDib, ReadsPaddedRowsFromTheBottom) {
       3, 3, 8, {0x000001, 0x000002, 0x000003}, {"\x00\x00\x00"s, "\x01\x01\x01", "\x02\x02\x02"},
       {}};
   const std::string file = iconFile({{dibBytes(dib), 3, 3, 1, 8}});
-  const forms::Bitmap bitmap =
+  const platform::Bitmap bitmap =
       platform::decodeIconDib(std::get<platform::IconImage>(platform::chooseIconImage(file)));
   const std::vector<std::uint32_t> expected = {0xFF000001, 0xFF000001, 0xFF000001,
                                                0xFF000002, 0xFF000002, 0xFF000002,

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -35,7 +36,7 @@ TEST(CommandLine, ResolvesAProgramToTheFirstCandidateOnThePath) {
   const struct {
     std::string program;
     std::set<std::string> installed;
-    std::string resolved;
+    std::optional<std::string> resolved;
   } cases[] = {
       {"gimp", {"gimp"}, "/bin/gimp"},
       {"NOTEPAD.EXE", {"notepad", "gedit"}, "/bin/notepad"},
@@ -44,15 +45,16 @@ TEST(CommandLine, ResolvesAProgramToTheFirstCandidateOnThePath) {
       {"notepad", {"leafpad", "xdg-open"}, "/bin/leafpad"},
       {"NOTEPAD", {"xdg-open"}, "/bin/xdg-open"},
       {"ICONEDIT.EXE", {"krita", "pinta", "xdg-open"}, "/bin/pinta"},
-      {"iconedit", {"gedit"}, ""},
-      {"PAINT.EXE", {"gimp", "xdg-open"}, ""},
-      {"", {}, ""},
+      {"iconedit", {"gedit"}, std::nullopt},
+      {"PAINT.EXE", {"gimp", "xdg-open"}, std::nullopt},
+      {"", {}, std::nullopt},
       {"./tools/edit", {}, "./tools/edit"},
       {"/opt/edit/EDIT.EXE", {"edit"}, "/opt/edit/EDIT.EXE"},
   };
   for (const auto& c : cases) {
-    const auto lookup = [&](const std::string& name) {
-      return c.installed.contains(name) ? "/bin/" + name : "";
+    const auto lookup = [&](const std::string& name) -> std::optional<std::string> {
+      if (!c.installed.contains(name)) return std::nullopt;
+      return "/bin/" + name;
     };
     EXPECT_EQ(platform::resolveProgram(c.program, lookup), c.resolved) << c.program;
   }
@@ -90,10 +92,10 @@ TEST_F(FindOnPath, TakesTheFirstExecutableFileAndSkipsEmptyEntries) {
   const std::string a = (root_ / "a").string(), b = (root_ / "b").string();
   EXPECT_EQ(platform::findOnPath("tool", a + "::" + b), b + "/tool");
   EXPECT_EQ(platform::findOnPath("folder", a + ":" + b), b + "/folder");
-  EXPECT_EQ(platform::findOnPath("missing", a + ":" + b), "");
+  EXPECT_EQ(platform::findOnPath("missing", a + ":" + b), std::nullopt);
   const fs::path before = fs::current_path();
   fs::current_path(root_);
-  EXPECT_EQ(platform::findOnPath("tool", ":" + a), "");
+  EXPECT_EQ(platform::findOnPath("tool", ":" + a), std::nullopt);
   fs::current_path(before);
 }
 

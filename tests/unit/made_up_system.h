@@ -4,6 +4,7 @@
 // a file system of a few folders, dialogs that record what they show, and quiet services.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 #include "platform/filesystem.h"
 #include "platform/profile.h"
 #include "platform/system.h"
-#include "qt/qt_pictures.h"
+#include "qt/services/qt_pictures.h"
 #include "shell/windows.h"
 
 namespace made_up {
@@ -21,7 +22,10 @@ namespace made_up {
 class NameListing final : public platform::FolderListing {
  public:
   explicit NameListing(std::vector<std::string> names) : names_(std::move(names)) {}
-  std::string next() override { return next_ < names_.size() ? names_[next_++] : std::string(); }
+  std::optional<std::string> next() override {
+    if (next_ == names_.size()) return std::nullopt;
+    return names_[next_++];
+  }
 
  private:
   std::vector<std::string> names_;
@@ -42,14 +46,15 @@ class MadeUpFiles final : public platform::FileSystem {
   bool driveReady(const std::string& drive) override {
     return drive == "/" ? rootReady : floppyReady;
   }
-  bool isFolder(const std::string& path) override { return !openableFolder(path).empty(); }
-  std::string openableFolder(const std::string& path) override {
+  bool isFolder(const std::string& path) override { return openableFolder(path).has_value(); }
+  std::optional<std::string> openableFolder(const std::string& path) override {
     std::string folder = path.size() > 1 && path.ends_with('/') ? path.substr(0, path.size() - 1)
                                                                 : path;
-    return folders.contains(folder) ? folder : std::string();
+    if (!folders.contains(folder)) return std::nullopt;
+    return folder;
   }
   std::vector<std::string> subfolders(const std::string&) override { return {}; }
-  std::string currentFolder() override { return "/work"; }
+  std::optional<std::string> currentFolder() override { return "/work"; }
   // Each listing of a folder yields the next entry of its queue of name lists (none: empty).
   std::unique_ptr<platform::FolderListing> list(const std::string& folder,
                                                 const std::string&) override {
@@ -78,7 +83,7 @@ struct Quiet final : platform::Sound, platform::Clipboard, platform::Launcher,
                      platform::Keystrokes, platform::Screen, platform::Clock {
   void play(const std::string&) override {}
   void clear() override {}
-  void setBitmap(const forms::Bitmap&) override {}
+  void setBitmap(const platform::Bitmap&) override {}
   bool run(const std::string&, const std::string&) override { return false; }
   bool activate(const std::string&) override { return false; }
   void type(const std::string&) override {}

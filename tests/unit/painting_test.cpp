@@ -1,4 +1,4 @@
-#include "qt/painting.h"
+#include "qt/view/painting.h"
 
 #include <gtest/gtest.h>
 

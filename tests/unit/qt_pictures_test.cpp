@@ -1,4 +1,4 @@
-#include "qt/qt_pictures.h"
+#include "qt/services/qt_pictures.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +9,6 @@
 #include <fstream>
 #include <map>
 
-#include "forms/error.h"
 #include "hang_guard.h"
 #include "icon_fixtures.h"
 #include "platform/icon_dib.h"
@@ -87,7 +86,7 @@ TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
       EXPECT_EQ(image->height, chosen->height) << name;
       EXPECT_EQ(image->depth, chosen->depth) << name;
       EXPECT_EQ(image->kind, chosen->kind) << name;
-      const forms::PicturePtr picture = pictures.load(path);
+      const platform::PicturePtr picture = pictures.load(path).picture;
       EXPECT_EQ(picture->bitmap.width, 32) << name;
       EXPECT_EQ(picture->bitmap.height, 32) << name;
       EXPECT_EQ(picture->bitmap.argb.size(), 32u * 32u) << name;
@@ -96,7 +95,7 @@ TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
       const auto* error = std::get_if<IconError>(&choice);
       ASSERT_NE(error, nullptr) << name;
       EXPECT_EQ(*error, std::get<IconError>(known->second)) << name;
-      EXPECT_THROW(pictures.load(path), forms::Error) << name;
+      EXPECT_FALSE(pictures.load(path).picture) << name;
     }
   }
   EXPECT_EQ(seen, static_cast<int>(corpusOutcomes().size())) << "corpus files went missing";
@@ -108,7 +107,7 @@ int compareWithQtsIconReader(const std::string& bytes, const std::string& name) 
   const auto choice = platform::chooseIconImage(bytes);
   const auto* chosen = std::get_if<IconImage>(&choice);
   if (chosen == nullptr || chosen->kind != IconImageKind::Dib) return 0;
-  const forms::Bitmap ours = platform::decodeIconDib(*chosen);
+  const platform::Bitmap ours = platform::decodeIconDib(*chosen);
   QByteArray data = QByteArray::fromStdString(bytes);
   QBuffer buffer(&data);
   QImageReader reader(&buffer, "ico");
@@ -187,7 +186,7 @@ std::string bmpFile(int width, int height, const std::vector<std::string>& rowsF
 TEST(QtPicturesDecode, BitmapKeepsItsNaturalSizeAndPixels) {
   const std::string bmp = bmpFile(
       3, 2, {"\x01\x02\x03\x04\x05\x06\x07\x08\x09", "\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF"s});
-  const forms::PicturePtr picture = qt::QtPictures().decode(bmp, "check.bmp");
+  const platform::PicturePtr picture = qt::QtPictures().decode(bmp, "check.bmp").picture;
   EXPECT_EQ(picture->source, "check.bmp");
   EXPECT_EQ(picture->bitmap.width, 3);
   EXPECT_EQ(picture->bitmap.height, 2);
@@ -200,8 +199,8 @@ TEST(QtPicturesDecode, BitmapKeepsItsNaturalSizeAndPixels) {
 TEST(QtPicturesDecode, SmallIconGrowsTo32WithoutSmoothing) {
   const Dib dib{2,           2, 24, {}, {"\x00\x00\xFF\x00\xFF\x00"s, "\xFF\x00\x00\x00\x00\x00"s},
                 {"", "\x40"}};
-  const forms::PicturePtr picture =
-      qt::QtPictures().decode(iconFile({{dibBytes(dib), 2, 2, 1, 24}}), "small.ico");
+  const platform::PicturePtr picture =
+      qt::QtPictures().decode(iconFile({{dibBytes(dib), 2, 2, 1, 24}}), "small.ico").picture;
   ASSERT_EQ(picture->bitmap.width, 32);
   ASSERT_EQ(picture->bitmap.height, 32);
   const auto at = [&](int x, int y) { return picture->bitmap.argb[y * 32 + x]; };
@@ -215,7 +214,7 @@ TEST(QtPicturesDecode, SmallIconGrowsTo32WithoutSmoothing) {
 
 TEST(QtPicturesDecode, PngEntryDecodes) {
   const Entry png{pngBytes(16, 16, 0x80112233), 16, 16, 1, 32};
-  const forms::PicturePtr picture = qt::QtPictures().decode(iconFile({png}), "png.ico");
+  const platform::PicturePtr picture = qt::QtPictures().decode(iconFile({png}), "png.ico").picture;
   ASSERT_EQ(picture->bitmap.argb.size(), 32u * 32u);
   EXPECT_EQ(picture->bitmap.argb.front(), 0x80112233u);
   EXPECT_EQ(picture->bitmap.argb.back(), 0x80112233u);
@@ -228,13 +227,13 @@ TEST(QtPicturesDecode, UndecodableChosenEntryMakesTheFileUnreadable) {
   png.data.replace(png.data.find("IDAT") + 4, 8, "garbage!");
   const std::string file = iconFile({png, dibEntry(16, 16, 4)});
   ASSERT_EQ(std::get<IconImage>(platform::chooseIconImage(file)).kind, IconImageKind::Png);
-  EXPECT_THROW(qt::QtPictures().decode(file, "broken.ico"), forms::Error);
+  EXPECT_FALSE(qt::QtPictures().decode(file, "broken.ico").picture);
 }
 
 TEST(QtPicturesDecode, RefusesWhatIsNoPicture) {
   const std::string hugeBmp = bmpFile(30000, 30000, {});
   for (const std::string& bytes : {""s, "hello, world"s, hugeBmp, iconFile({dibEntry(8, 8, 2)})}) {
-    EXPECT_THROW(qt::QtPictures().decode(bytes, "bad"), forms::Error) << bytes.size();
+    EXPECT_FALSE(qt::QtPictures().decode(bytes, "bad").picture) << bytes.size();
   }
 }
 
@@ -251,7 +250,7 @@ TEST(QtPicturesLoad, RefusesMissingFoldersFifosAndOversizedFiles) {
   const HangGuard guard;
   qt::QtPictures pictures;
   for (const std::filesystem::path& path : {folder / "missing.ico", folder, fifo, oversized}) {
-    EXPECT_THROW(pictures.load(path.string()), forms::Error) << path;
+    EXPECT_FALSE(pictures.load(path.string()).picture) << path;
   }
   std::filesystem::remove_all(folder);
 }

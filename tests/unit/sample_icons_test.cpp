@@ -46,7 +46,7 @@ TEST(SampleIcons, EachShowsA32EntryWithTransparency) {
     EXPECT_EQ(image->depth, sample.shownDepth);
     // The mask leaves the background showing around the drawing, and the drawing has
     // colours of its own.
-    const forms::Bitmap bitmap = platform::decodeIconDib(*image);
+    const platform::Bitmap bitmap = platform::decodeIconDib(*image);
     std::set<std::uint32_t> colours;
     int transparent = 0;
     for (std::uint32_t argb : bitmap.argb) {

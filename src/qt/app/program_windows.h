@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/runtime.h"
-#include "qt/qt_view.h"
+#include "qt/view/qt_view.h"
 #include "shell/windows.h"
 
 namespace qt {

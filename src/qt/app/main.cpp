@@ -1,3 +1,3 @@
-#include "qt/application.h"
+#include "qt/app/application.h"
 
 int main(int argc, char** argv) { return qt::runProgram(argc, argv); }

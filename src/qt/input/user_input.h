@@ -8,7 +8,7 @@
 #include <string>
 
 #include "forms/runtime.h"
-#include "qt/qt_view.h"
+#include "qt/view/qt_view.h"
 
 
 namespace qt {

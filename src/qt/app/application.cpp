@@ -1,4 +1,4 @@
-#include "qt/application.h"
+#include "qt/app/application.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -8,8 +8,8 @@
 
 #include "platform/program_arguments.h"
 #include "platform/x_display.h"
-#include "qt/ending_signals.h"
-#include "qt/painting.h"
+#include "qt/app/ending_signals.h"
+#include "qt/view/painting.h"
 
 namespace qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "qt/form_window.h"
+#include "qt/view/form_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,10 +11,10 @@
 
 #include "forms/runtime.h"
 #include "platform/filesystem.h"
-#include "qt/folder_list_widget.h"
-#include "qt/painting.h"
-#include "qt/screen_placement.h"
-#include "qt/surface.h"
+#include "qt/view/folder_list_widget.h"
+#include "qt/view/painting.h"
+#include "qt/view/screen_placement.h"
+#include "qt/view/surface.h"
 
 namespace qt {
 

@@ -1,4 +1,4 @@
-#include "qt/screen_placement.h"
+#include "qt/view/screen_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <memory>
 
-#include "qt/program_windows.h"
-#include "qt/system_services.h"
+#include "qt/app/program_windows.h"
+#include "qt/services/system_services.h"
 
 namespace qt {
 

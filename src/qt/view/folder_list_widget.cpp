@@ -1,4 +1,4 @@
-#include "qt/folder_list_widget.h"
+#include "qt/view/folder_list_widget.h"
 
 #include "forms/error.h"
 #include "platform/filesystem.h"

@@ -1,11 +1,11 @@
-#include "qt/qt_view.h"
+#include "qt/view/qt_view.h"
 
 #include <QApplication>
 #include <QEventLoop>
 
-#include "qt/form_window.h"
-#include "qt/painting.h"
-#include "qt/surface.h"
+#include "qt/view/form_window.h"
+#include "qt/view/painting.h"
+#include "qt/view/surface.h"
 
 namespace qt {
 

@@ -1,4 +1,4 @@
-#include "qt/qt_services.h"
+#include "qt/services/qt_services.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "qt/painting.h"
+#include "qt/view/painting.h"
 
 namespace qt {
 
@@ -50,7 +50,7 @@ class QtDialogs final : public platform::Dialogs {
 class QtClipboard final : public platform::Clipboard {
  public:
   void clear() override { QGuiApplication::clipboard()->clear(); }
-  void setBitmap(const forms::Bitmap& bitmap) override {
+  void setBitmap(const platform::Bitmap& bitmap) override {
     QGuiApplication::clipboard()->setImage(imageOf(bitmap));
   }
 };

@@ -1,8 +1,8 @@
-#include "qt/system_services.h"
+#include "qt/services/system_services.h"
 
 #include "platform/sdl_sound.h"
-#include "qt/qt_pictures.h"
-#include "qt/qt_services.h"
+#include "qt/services/qt_pictures.h"
+#include "qt/services/qt_services.h"
 
 namespace qt {
 

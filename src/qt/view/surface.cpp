@@ -1,9 +1,9 @@
-#include "qt/surface.h"
+#include "qt/view/surface.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "qt/painting.h"
+#include "qt/view/painting.h"
 
 namespace qt {
 

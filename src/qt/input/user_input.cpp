@@ -1,4 +1,4 @@
-#include "qt/user_input.h"
+#include "qt/input/user_input.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,8 +12,8 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
-#include "qt/folder_list_widget.h"
-#include "qt/painting.h"
+#include "qt/view/folder_list_widget.h"
+#include "qt/view/painting.h"
 
 namespace qt {
 

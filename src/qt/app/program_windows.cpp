@@ -1,4 +1,4 @@
-#include "qt/program_windows.h"
+#include "qt/app/program_windows.h"
 
 namespace qt {
 

@@ -9,8 +9,8 @@ namespace qt {
 class QtPictures final : public platform::Pictures {
  public:
   QtPictures();
-  forms::PicturePtr load(const std::string& path) override;
-  forms::PicturePtr decode(std::string_view bytes, const std::string& source) override;
+  platform::LoadedPicture load(const std::string& path) override;
+  platform::LoadedPicture decode(std::string_view bytes, const std::string& source) override;
 };
 
 }  // namespace qt
