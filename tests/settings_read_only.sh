@@ -7,11 +7,13 @@
 # nobody (setpriv); any other user runs it as itself.
 set -euo pipefail
 
-runner=$(realpath "$1")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 chmod 755 "$tmp"
 mkdir -p "$tmp/config" "$tmp/home" "$tmp/prog"
+# A copy of the runner, since the other user may not reach the build folder (a clone in /root).
+runner="$tmp/prog/varnelo-script"
+cp "$(realpath "$1")" "$runner"
 printf '[Varnelo]\nSave=Yes\nEditor=gimp\n' >"$tmp/config/varnelo.ini"
 chmod 444 "$tmp/config/varnelo.ini"
 cat >"$tmp/script.vs" <<SCRIPT
