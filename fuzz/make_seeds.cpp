@@ -55,7 +55,13 @@ std::string fields(const std::string& section, const std::string& key, const std
   return section + '\0' + key + '\0' + value + '\0';
 }
 
-// Inputs of the settings fuzzer: SECTION NUL KEY NUL VALUE NUL, then the file.
+// A further key of the input, saved with the first in one go.
+std::string andKey(const std::string& key, const std::string& value) {
+  return '\x1E' + key + '\0' + value + '\0';
+}
+
+// Inputs of the settings fuzzer: SECTION NUL KEY NUL VALUE NUL, any further keys as
+// 0x1E KEY NUL VALUE NUL, then the file.
 void writeSettings(const std::filesystem::path& folder) {
   const std::string saved =
       "[Varnelo]\nUser=Taro\nDate=2026/03/04 05:06:07\nStartDir=/home/taro/icons\nSave=Yes\n"
@@ -75,6 +81,19 @@ void writeSettings(const std::filesystem::path& folder) {
       {"commented.ini", fields("Varnelo", "Sound", "No"), commented},
       {"no-section.ini", fields("Varnelo", "StartDir", "/tmp/a b"), "[Other]\nx=1"},
       {"empty.ini", fields("Varnelo", "Save", "Yes"), ""},
+      {"full-save-crlf.ini",
+       fields("Varnelo", "User", "Hanako") + andKey("Date", "2026/12/20 09:30:00") +
+           andKey("StartDir", "\" /home/taro/my icons \"") + andKey("Save", "Yes") +
+           andKey("Editor", "\"'gimp'\"") + andKey("MainLeft", "") + andKey("ZmStyle", "2"),
+       withLineEnds(saved, "\r\n")},
+      {"same-key-twice.ini",
+       fields("Varnelo", "Editor", "gimp") + andKey("EDITOR", "kolourpaint") +
+           andKey("NewKey", "1") + andKey("newkey", "2"),
+       commented},
+      {"line-end-in-a-value.ini",
+       fields("Varnelo", "StartDir", "/a\nb") + andKey("Editor", "gimp") +
+           andKey("StartDir", "/c\r") + andKey("Sound", "No"),
+       "[Other]\nx=1"},
   };
   for (const auto& input : inputs) write(folder / input.name, input.fields + input.file);
 }

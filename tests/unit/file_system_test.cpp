@@ -9,6 +9,7 @@
 
 #include "platform/drives.h"
 #include "platform/filesystem.h"
+#include "temporary_folder.h"
 
 namespace fs = std::filesystem;
 using platform::driveHolding;
@@ -64,16 +65,6 @@ TEST(Drives, APathIsOnTheLongestRootThatHoldsItsWholeComponents) {
 // A scratch folder with the kinds of entries a folder can hold.
 class SystemFileSystem : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = (fs::temp_directory_path() / "varnelo-fs-XXXXXX").string();
-    ASSERT_NE(mkdtemp(name.data()), nullptr);
-    root_ = fs::canonical(name);
-  }
-  void TearDown() override {
-    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(root_);
-  }
-
   fs::path file(const std::string& name) {
     const fs::path path = root_ / name;
     fs::create_directories(path.parent_path());
@@ -98,7 +89,7 @@ class SystemFileSystem : public testing::Test {
     return names;
   }
 
-  fs::path root_;
+  TemporaryFolder root_;
   std::unique_ptr<platform::FileSystem> system_ = platform::makeSystemFileSystem();
 };
 
@@ -106,7 +97,7 @@ TEST_F(SystemFileSystem, OpenableFolderGivesTheNormalisedAbsolutePath) {
   folder("icons/sub");
   file("icons/a.ico");
   link("shortcut", root_ / "icons");
-  const std::string base = root_.string();
+  const std::string base = root_.path().string();
   const struct {
     std::string path;
     std::optional<std::string> openable;
@@ -128,7 +119,7 @@ TEST_F(SystemFileSystem, IsFolderTellsFoldersFromOtherFiles) {
   file("icons/a.ico");
   link("shortcut", root_ / "icons");
   link("dangling", root_ / "missing");
-  const std::string base = root_.string();
+  const std::string base = root_.path().string();
   const struct {
     std::string path;
     bool folder;
@@ -143,10 +134,10 @@ TEST_F(SystemFileSystem, IsFolderTellsFoldersFromOtherFiles) {
 TEST_F(SystemFileSystem, OpenableFolderResolvesARelativePathAgainstTheCurrentFolder) {
   folder("icons");
   const fs::path before = fs::current_path();
-  fs::current_path(root_);
-  EXPECT_EQ(system_->currentFolder(), root_.string());
+  fs::current_path(root_.path());
+  EXPECT_EQ(system_->currentFolder(), root_.path().string());
   EXPECT_EQ(system_->openableFolder("icons/../icons"), (root_ / "icons").string());
-  EXPECT_EQ(system_->driveOf("icons"), system_->driveOf(root_.string()));
+  EXPECT_EQ(system_->driveOf("icons"), system_->driveOf(root_.path().string()));
   fs::current_path(before);
 }
 
@@ -167,7 +158,7 @@ TEST_F(SystemFileSystem, SubfoldersAreSortedWithoutCaseAndWithoutHiddenOnes) {
   link("linked", root_ / "gamma");
   link("linked-file", root_ / "file");
   link("dangling", root_ / "nowhere");
-  EXPECT_EQ(system_->subfolders(root_.string()),
+  EXPECT_EQ(system_->subfolders(root_.path().string()),
             (Names{"Alpha", "alpha", "beta", "Delta", "gamma", "linked"}));
   EXPECT_EQ(system_->subfolders((root_ / "missing").string()), Names{});
 }
@@ -180,7 +171,7 @@ TEST_F(SystemFileSystem, ListingYieldsMatchingRegularFilesOnly) {
   link("link.ico", root_ / "c.ico");
   link("folderlink.ico", root_ / "folder.ico");
   link("dangling.ico", root_ / "nowhere");
-  Names names = listAll(root_.string() + "/", "*.ico");
+  Names names = listAll(root_.path().string() + "/", "*.ico");
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (Names{"A.ICO", "b.Ico", "c.ico", "link.ico"}));
 }
@@ -200,7 +191,7 @@ TEST_F(SystemFileSystem, TheRootIsTheFirstDriveAndReady) {
   EXPECT_EQ(drives.front(), "/");
   EXPECT_TRUE(system_->driveReady("/"));
   EXPECT_FALSE(system_->driveReady((root_ / "missing").string()));
-  EXPECT_EQ(system_->driveOf(root_.string()), driveHolding(drives, root_.string()));
+  EXPECT_EQ(system_->driveOf(root_.path().string()), driveHolding(drives, root_.path().string()));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Inputs on which the fuzz harnesses (fuzz/) found a fault, each kept as a test once mended.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "platform/profile.h"
+#include "temporary_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -16,13 +16,6 @@ namespace {
 
 class FuzzFindingsSettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "fuzz-findings-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   void put(const std::string& bytes) const {
     std::ofstream(folder_ / "fuzz.ini", std::ios::binary) << bytes;
   }
@@ -31,7 +24,7 @@ class FuzzFindingsSettingsFile : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  fs::path folder_;
+  TemporaryFolder folder_;
 };
 
 // A file whose last byte is a CR after the section's last line: the CR was taken for the first
@@ -45,7 +38,7 @@ TEST_F(FuzzFindingsSettingsFile, LoneCrAtTheEndEndsTheLastLine) {
       {"[Varnelo]\r", "[Varnelo]\rZmStyle=1\r"},
       {"[Varnelo]\rUser=Taro\r", "[Varnelo]\rUser=Taro\rZmStyle=1\r"},
   };
-  const platform::Profile profile(folder_.string());
+  const platform::Profile profile(folder_.path().string());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
     put(c.before);

@@ -10,6 +10,7 @@
 
 #include "platform/command_line.h"
 #include "platform/system.h"
+#include "temporary_folder.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -63,13 +64,6 @@ TEST(CommandLine, ResolvesAProgramToTheFirstCandidateOnThePath) {
 // A scratch folder that the tests put on $PATH.
 class ScratchFolder : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = (fs::temp_directory_path() / "varnelo-launch-XXXXXX").string();
-    ASSERT_NE(mkdtemp(name.data()), nullptr);
-    root_ = fs::canonical(name);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
   fs::path write(const std::string& name, const std::string& text, fs::perms perms) {
     const fs::path path = root_ / name;
     fs::create_directories(path.parent_path());
@@ -78,7 +72,7 @@ class ScratchFolder : public testing::Test {
     return path;
   }
 
-  fs::path root_;
+  TemporaryFolder root_;
 };
 
 using FindOnPath = ScratchFolder;
@@ -94,7 +88,7 @@ TEST_F(FindOnPath, TakesTheFirstExecutableFileAndSkipsEmptyEntries) {
   EXPECT_EQ(platform::findOnPath("folder", a + ":" + b), b + "/folder");
   EXPECT_EQ(platform::findOnPath("missing", a + ":" + b), std::nullopt);
   const fs::path before = fs::current_path();
-  fs::current_path(root_);
+  fs::current_path(root_.path());
   EXPECT_EQ(platform::findOnPath("tool", ":" + a), std::nullopt);
   fs::current_path(before);
 }
@@ -104,7 +98,6 @@ TEST_F(FindOnPath, TakesTheFirstExecutableFileAndSkipsEmptyEntries) {
 class Launching : public ScratchFolder {
  protected:
   void SetUp() override {
-    ScratchFolder::SetUp();
     write("bin/record",
           "#!/bin/sh\n"
           "{ echo $$; for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done; }"
@@ -114,12 +107,11 @@ class Launching : public ScratchFolder {
     record_ = root_ / "record.txt";
     setenv("RECORD_TO", record_.c_str(), 1);
     savedPath_ = getenv("PATH");
-    setenv("PATH", (root_.string() + "/bin:/usr/bin:/bin").c_str(), 1);
+    setenv("PATH", (root_.path().string() + "/bin:/usr/bin:/bin").c_str(), 1);
   }
   void TearDown() override {
     setenv("PATH", savedPath_.c_str(), 1);
     unsetenv("RECORD_TO");
-    ScratchFolder::TearDown();
   }
 
   // The recorded arguments, once the script has written them; checks that it was reaped.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "hang_guard.h"
+#include "temporary_folder.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;  // "..."s keeps embedded NUL bytes
@@ -28,13 +29,6 @@ constexpr const char* kFile = "Varnelo.ini";
 // A fresh folder under the system temp folder for each test, removed afterwards.
 class ProfileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "profile-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   fs::path pathOf(const std::string& name) const { return folder_ / name; }
 
   void put(const std::string& bytes, const std::string& name = kFile) const {
@@ -48,18 +42,18 @@ class ProfileTest : public ::testing::Test {
 
   std::vector<std::string> namesInFolder() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_))
+    for (const auto& entry : fs::directory_iterator(folder_.path()))
       names.push_back(entry.path().filename().string());
     return names;
   }
 
-  platform::Profile profile() const { return platform::Profile(folder_.string()); }
+  platform::Profile profile() const { return platform::Profile(folder_.path().string()); }
 
   std::string read(const std::string& section, const std::string& key, int size = 255) const {
     return profile().getString(section, key, "<default>", size, kFile);
   }
 
-  fs::path folder_;
+  TemporaryFolder folder_;
 };
 
 struct ReadCase {

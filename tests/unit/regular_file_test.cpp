@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "hang_guard.h"
+#include "temporary_folder.h"
 
 namespace fs = std::filesystem;
 using State = platform::FileBytes::State;
@@ -18,14 +19,7 @@ namespace {
 
 class RegularFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "regular-file-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path folder_;
+  TemporaryFolder folder_;
 };
 
 struct KindCase {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "temporary_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -141,22 +143,17 @@ Span spanOf(const std::vector<Sint16>& frames, Predicate is) {
 class SdlSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "sdl-sound-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    output_ = folder_ / "device.raw";
     writeWave(folder_ / "high.wav", constant16(22050, 12000));
     writeWave(folder_ / "low.wav", constant8(11025, 0x20));  // about -24576 once converted
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   std::string onDisk(const std::vector<Step>& steps) {
     return playInChild({"disk", output_.string()}, steps);
   }
   std::string wave(const char* name) const { return (folder_ / name).string(); }
 
-  fs::path folder_;
-  fs::path output_;
+  TemporaryFolder folder_;
+  const fs::path output_ = folder_ / "device.raw";
 };
 
 auto isHigh = [](Sint16 v) { return v > kLoud; };
@@ -186,7 +183,7 @@ TEST_F(SdlSoundTest, UnreadableWaveFilesPlayTheDefaultBeep) {
       {"missing file", wave("missing.wav")},
       {"not a wave", wave("notes.wav")},
       {"empty path", ""},
-      {"a folder", folder_.string()},
+      {"a folder", folder_.path().string()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
