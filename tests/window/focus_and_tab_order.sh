@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # On a real X display, with real keys: the main window opens with the focus on the command
 # panel, so a Down key right after the start changes neither the drive nor the folder; one Tab
-# reaches the tool panel and two more the folder list. The settings window opens with the focus on "Save", so a
-# Space saves and closes it; Tab steps through its controls in their tab order.
+# reaches the tool panel and two more the folder list. The settings window opens with the
+# focus on "Save", so a Space saves and closes it; Tab steps through its controls in their tab
+# order.
 set -uo pipefail
 build=$1
 source "$(dirname "$0")/x_session.bash"
