@@ -1,5 +1,6 @@
 #include "program/windows.h"
 
+#include <string>
 #include <utility>
 
 namespace varnelo {
@@ -12,10 +13,14 @@ std::array<std::reference_wrapper<forms::Control>, sizeof...(k)> controlArray(
   return {std::ref(form.control(name, static_cast<int>(k)))...};
 }
 
-PictureButton pictureButton(forms::Form& form, std::string_view name, std::string_view upLook,
-                            std::string_view downLook, std::string_view offLook = {}) {
-  return {form.control(name), form.control(upLook), form.control(downLook),
-          offLook.empty() ? nullptr : &form.control(offLook)};
+// The hidden looks of a picture button are named after it: Up, Dwn (Dn for the paging
+// buttons) and, for a button that follows the lamp, Off.
+enum class Looks { Plain, Paging, FollowingTheLamp };
+
+PictureButton pictureButton(forms::Form& form, const std::string& name, Looks looks) {
+  const std::string down = looks == Looks::Paging ? "Dn" : "Dwn";
+  return {form.control(name), form.control(name + "Up"), form.control(name + down),
+          looks == Looks::FollowingTheLamp ? &form.control(name + "Off") : nullptr};
 }
 
 }  // namespace
@@ -31,20 +36,16 @@ MainWindow::MainWindow(forms::Form& form)
       Image1(controlArray(form, "Image1", std::make_index_sequence<kSlotCount>())),
       cmdSend(form.control("cmdSend")),
       Shape1(form.control("Shape1")),
-      cmdExitImg(pictureButton(form, "cmdExitImg", "cmdExitImgUp", "cmdExitImgDwn")),
-      setImg(pictureButton(form, "setImg", "setImgUp", "setImgDwn")),
-      cmdHelpImg(pictureButton(form, "cmdHelpImg", "cmdHelpImgUp", "cmdHelpImgDwn")),
-      cmdAboutImg(pictureButton(form, "cmdAboutImg", "cmdAboutImgUp", "cmdAboutImgDwn")),
-      ScanBImg(pictureButton(form, "ScanBImg", "ScanBImgUp", "ScanBImgDn")),
-      ScanFImg(pictureButton(form, "ScanFImg", "ScanFImgUp", "ScanFImgDn")),
-      cmdClipImg(pictureButton(form, "cmdClipImg", "cmdClipImgUp", "cmdClipImgDwn",
-                               "cmdClipImgOff")),
-      cmdResetImg(pictureButton(form, "cmdResetImg", "cmdResetImgUp", "cmdResetImgDwn",
-                                "cmdResetImgOff")),
-      cmdIconicImg(pictureButton(form, "cmdIconicImg", "cmdIconicImgUp", "cmdIconicImgDwn",
-                                 "cmdIconicImgOff")),
-      cmdZoomImg(pictureButton(form, "cmdZoomImg", "cmdZoomImgUp", "cmdZoomImgDwn",
-                               "cmdZoomImgOff")) {}
+      cmdExitImg(pictureButton(form, "cmdExitImg", Looks::Plain)),
+      setImg(pictureButton(form, "setImg", Looks::Plain)),
+      cmdHelpImg(pictureButton(form, "cmdHelpImg", Looks::Plain)),
+      cmdAboutImg(pictureButton(form, "cmdAboutImg", Looks::Plain)),
+      ScanBImg(pictureButton(form, "ScanBImg", Looks::Paging)),
+      ScanFImg(pictureButton(form, "ScanFImg", Looks::Paging)),
+      cmdClipImg(pictureButton(form, "cmdClipImg", Looks::FollowingTheLamp)),
+      cmdResetImg(pictureButton(form, "cmdResetImg", Looks::FollowingTheLamp)),
+      cmdIconicImg(pictureButton(form, "cmdIconicImg", Looks::FollowingTheLamp)),
+      cmdZoomImg(pictureButton(form, "cmdZoomImg", Looks::FollowingTheLamp)) {}
 
 std::array<PictureButton*, 10> MainWindow::pictureButtons() {
   return {&cmdExitImg, &setImg,      &cmdHelpImg,   &cmdAboutImg, &ScanBImg,
