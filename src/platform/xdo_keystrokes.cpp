@@ -24,8 +24,8 @@ using namespace std::chrono_literals;
 // is taken as refused.
 constexpr auto kActivationWait = 2s;
 constexpr auto kActivationPoll = 20ms;
-// Between key presses, so that slow programs keep up.
-constexpr auto kKeyDelay = 12ms;
+// Between key presses, so that slow programs keep up (the pace libxdo kept before).
+constexpr auto kKeyDelay = 6ms;
 
 // The keystrokes' own connection looks at windows that may close meanwhile: its errors are
 // expected and ignored. Those of any other connection go where they went before.

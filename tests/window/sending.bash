@@ -15,7 +15,7 @@ start_target() {
 
 stop_target() {
   kill "$target" 2>/dev/null
-  wait "$target" 2>/dev/null
+  wait "$target" 2>/dev/null || true
 }
 
 # Runs the program with the icon $1 (a full path) selected, its folder the start folder, and
