@@ -18,6 +18,9 @@ stop_target() {
   wait "$target" 2>/dev/null || true
 }
 
+# The runner, and what it is started under.
+runner=("$build/varnelo-script")
+
 # Runs the program with the icon $1 (a full path) selected, its folder the start folder, and
 # the lines $2... after the selection; the runner's output goes to $WORK/output.
 run_with_selected() {
@@ -29,7 +32,7 @@ run_with_selected() {
     >"$XDG_CONFIG_HOME/varnelo.ini"
   printf '%s\n' start "click ZodiViva.Image1(0)" "click ZodiViva.Label1 100 100" \
     "expect ZodiViva.cmdSend.Visible = True" "$@" "close ZodiViva" >"$WORK/script"
-  (cd "$WORK" && "$build/varnelo-script" "$WORK/script" >"$WORK/output" 2>"$WORK/errors")
+  (cd "$WORK" && "${runner[@]}" "$WORK/script" >"$WORK/output" 2>"$WORK/errors")
   local status=$?
   [ "$status" = 0 ] || { cat "$WORK/output" "$WORK/errors"; fail "the runner ended with status $status"; }
 }
