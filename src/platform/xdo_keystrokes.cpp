@@ -11,6 +11,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -51,8 +52,8 @@ Connection openConnection() {
   if (name == nullptr || *name == '\0') return nullptr;
   Connection connection(XOpenDisplay(name));
   if (!connection) return nullptr;
-  static const bool handlerInstalled = (otherErrors = XSetErrorHandler(ignoreOwnErrors), true);
-  (void)handlerInstalled;
+  static std::once_flag handlerInstalled;
+  std::call_once(handlerInstalled, [] { otherErrors = XSetErrorHandler(ignoreOwnErrors); });
   keystrokeDisplay = connection.get();
   return connection;
 }
@@ -132,10 +133,10 @@ class XdoKeystrokes : public Keystrokes {
   bool activate(const std::string& title) override {
     target_.reset();
     xdo_.reset();
-    library_ = xdoLibrary();
-    if (library_ == nullptr) return false;
     if (!connection_) connection_ = openConnection();
     if (!connection_) return false;
+    library_ = xdoLibrary();
+    if (library_ == nullptr) return false;
     // Made again for each send: it reads the keyboard map, which the user may have changed.
     xdo_ = Xdo(library_->newWithOpenedDisplay(connection_.get(), DisplayString(connection_.get()),
                                               false),
