@@ -3,10 +3,16 @@
 #include <X11/Xatom.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace platform {
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kSettleTime = 100ms;
 
 // The 32-bit items of a window's property of TYPE; empty when it has none.
 std::vector<unsigned long> propertyItems(Display* display, Window window, const char* name, Atom type) {
@@ -78,6 +84,10 @@ bool focusDirectly(Display* display, Window window) {
   XRaiseWindow(display, window);
   XSetInputFocus(display, window, RevertToParent, CurrentTime);
   XSync(display, False);
+  if (!holdsFocus(display, window)) return false;
+  // A window manager that keeps the focus to itself (weston's for Xwayland) takes it back
+  // as soon as it hears of the change.
+  std::this_thread::sleep_for(kSettleTime);
   return holdsFocus(display, window);
 }
 
