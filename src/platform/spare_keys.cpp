@@ -29,7 +29,6 @@ SpareKeys::SpareKeys(Display* display, std::function<void()> waitUntilRead)
 }
 
 SpareKeys::~SpareKeys() {
-  if (std::ranges::any_of(keys_, &Key::unread)) waitUntilRead_();
   for (Key& key : keys_) {
     if (key.carried == NoSymbol) continue;
     KeySym nothing = NoSymbol;

@@ -11,7 +11,8 @@ namespace platform {
 // while a text is typed. A key carries its character at both shift levels, so that a capital
 // stays one. Keys are lent in turn, and a key pressed since the target last read its keys is
 // given another character only after WAIT_UNTIL_READ: a program reads a key with the map of
-// the moment it reads it.
+// the moment it reads it. The keys carry nothing again once this goes, which is when the target
+// has read them all.
 class SpareKeys {
  public:
   SpareKeys(Display* display, std::function<void()> waitUntilRead);

@@ -155,7 +155,8 @@ class XdoKeystrokes : public Keystrokes {
 
   // The keys go through XTEST like a real keyboard's: programs often ignore keys sent to a
   // window directly. Each goes only while the target holds the focus; typing stops for good
-  // once it has lost it. Returns once the target has read them.
+  // once it has lost it. Returns once the target has read them, and only then are the spare
+  // keys that typed some of them emptied.
   void type(const std::string& text) override {
     if (!target_) return;
     Display* display = connection_.get();
