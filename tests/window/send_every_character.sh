@@ -36,3 +36,5 @@ done
 [ "${#typed}" -ge 20 ] && [ "${#typed}" -lt "${#long}" ] && [ "$long" != "${long#"$typed"}" ] ||
   fail "the target received '$typed', not a start of '$long' cut where the focus went"
 echo "the window that took the focus received nothing; the target has the first ${#typed} of ${#long} characters"
+stop_target
+send_more_characters_than_spare_keys

@@ -9,3 +9,4 @@ source "$here/sending.bash"
 start_xvfb || exit 1
 
 send_every_kind_of_character
+send_more_characters_than_spare_keys

@@ -37,28 +37,38 @@ run_with_selected() {
   [ "$status" = 0 ] || { cat "$WORK/output" "$WORK/errors"; fail "the runner ended with status $status"; }
 }
 
-# Sends the path of the icon $1 five times in a row into a fresh target window and checks that
-# it arrived exactly, five times over, and that nothing was said on standard error.
-send_five_times() {
-  local icon=$1 typed="$WORK/typed" expected=""
+# Sends the path of the icon $2 $1 times in a row into a fresh target window and checks that
+# it arrived exactly, each time, and that nothing was said on standard error.
+send_times() {
+  local count=$1 icon=$2 typed="$WORK/typed" expected="" sends=()
   rm -f "$typed"
+  for _ in $(seq "$count"); do
+    expected+=$icon
+    sends+=("click ZodiViva.cmdSend")
+  done
   start_target "$typed"
-  run_with_selected "$icon" "click ZodiViva.cmdSend" "click ZodiViva.cmdSend" \
-    "click ZodiViva.cmdSend" "click ZodiViva.cmdSend" "click ZodiViva.cmdSend"
+  run_with_selected "$icon" "${sends[@]}"
   stop_target
-  for _ in 1 2 3 4 5; do expected+=$icon; done
-  [ "$(grep -c '^! activate "Microsoft Visual Basic" ok$' "$WORK/output")" = 5 ] ||
+  [ "$(grep -c '^! activate "Microsoft Visual Basic" ok$' "$WORK/output")" = "$count" ] ||
     { cat "$WORK/output"; fail "the window was not activated for each send of '$icon'"; }
   [ "$(cat "$typed" 2>/dev/null)" = "$expected" ] ||
-    fail "five sends of '$icon' typed '$(cat "$typed" 2>/dev/null)'"
+    fail "$count sends of '$icon' typed '$(cat "$typed" 2>/dev/null)'"
   [ ! -s "$WORK/errors" ] || { cat "$WORK/errors"; fail "the sends of '$icon' wrote to standard error"; }
-  echo "five sends of '$icon' arrived exactly"
+  echo "$count sends of '$icon' arrived exactly"
 }
 
-# Capitals beyond ASCII, letters on no key of the keyboard, Japanese; and ASCII specials.
+# Capitals beyond ASCII, letters on no key of the keyboard, Japanese, ASCII specials.
 send_every_kind_of_character() {
-  send_five_times "$WORK/capitals/CAFÉ ÅÄÖ.ICO"
-  send_five_times "$WORK/letters/Ωmega Ärger ñ Ł.ICO"
-  send_five_times "$WORK/japanese/日本語 アイコン.ico"
-  send_five_times "$WORK/specials/a+b(c)%^~{x}[y] &;!.ico"
+  send_times 5 "$WORK/capitals/CAFÉ ÅÄÖ.ICO"
+  send_times 5 "$WORK/letters/Ωmega Ärger ñ Ł.ICO"
+  send_times 5 "$WORK/japanese/日本語 アイコン.ico"
+  send_times 5 "$WORK/specials/a+b(c)%^~{x}[y] &;!.ico"
+}
+
+# More characters on no key than the keyboard has spare keys (Xvfb's has 19), twice over: keys
+# are lent again while the path is typed. Each change of the keyboard map makes every X client
+# read the map again, and openbox takes about 0.1 s for it, so this comes last, and once.
+send_more_characters_than_spare_keys() {
+  local kana=あいうえおかきくけこさしすせそたちつてとなにぬねの
+  send_times 1 "$WORK/kana/$kana $kana.ico"
 }
