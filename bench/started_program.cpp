@@ -1,6 +1,6 @@
 #include "started_program.h"
 
-#include "platform/system.h"
+#include "platform/system/program_file.h"
 
 namespace bench {
 

@@ -1,7 +1,7 @@
 #include "browser/selection.h"
 
 #include "browser/page_view.h"
-#include "platform/letter_case.h"
+#include "platform/formats/letter_case.h"
 #include "program/lamp.h"
 #include "sound/play_wave.h"
 

@@ -4,7 +4,7 @@
 #include "browser/font_styles.h"
 #include "browser/selection.h"
 #include "forms/error.h"
-#include "platform/filesystem.h"
+#include "platform/system/filesystem.h"
 #include "program/lamp.h"
 #include "program/load_picture.h"
 #include "settings/settings_file.h"

@@ -10,9 +10,16 @@
 #include <vector>
 
 #include "forms/runtime.h"
-#include "platform/filesystem.h"
-#include "platform/profile.h"
-#include "platform/system.h"
+#include "platform/formats/profile.h"
+#include "platform/system/clipboard.h"
+#include "platform/system/clock.h"
+#include "platform/system/dialogs.h"
+#include "platform/system/filesystem.h"
+#include "platform/system/keystrokes.h"
+#include "platform/system/launcher.h"
+#include "platform/system/program_file.h"
+#include "platform/system/screen.h"
+#include "platform/system/sound.h"
 #include "qt/services/qt_pictures.h"
 #include "shell/windows.h"
 

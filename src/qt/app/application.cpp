@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_arguments.h"
-#include "platform/x_display.h"
+#include "platform/system/program_arguments.h"
+#include "platform/system/x_display.h"
 #include "qt/app/ending_signals.h"
 #include "qt/view/painting.h"
 

@@ -1,6 +1,6 @@
 #include "qt/services/system_services.h"
 
-#include "platform/sdl_sound.h"
+#include "platform/system/sound.h"
 #include "qt/services/qt_pictures.h"
 #include "qt/services/qt_services.h"
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "forms/runtime.h"
-#include "platform/filesystem.h"
+#include "platform/system/filesystem.h"
 #include "qt/view/folder_list_widget.h"
 #include "qt/view/painting.h"
 #include "qt/view/screen_placement.h"
