@@ -3,18 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <map>
 #include <sstream>
 
+#include "platform/formats/letter_case.h"
+
 namespace platform {
 namespace {
-
-std::string lowerAscii(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-  return text;
-}
 
 std::string withoutExeSuffix(const std::string& lowered) {
   return lowered.ends_with(".exe") ? lowered.substr(0, lowered.size() - 4) : lowered;

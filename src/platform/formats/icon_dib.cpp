@@ -2,15 +2,13 @@
 
 #include <bit>
 
+#include "platform/formats/byte_at.h"
+
 namespace platform {
 
 namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000;
-
-std::uint32_t byteAt(std::string_view bytes, std::size_t at) {
-  return static_cast<unsigned char>(bytes[at]);
-}
 
 // Little-endian pixel value of BITS / 8 bytes.
 std::uint32_t pixelValue(std::string_view row, int x, int bits) {

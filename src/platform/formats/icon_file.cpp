@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/formats/byte_at.h"
+
 namespace platform {
 
 namespace {
@@ -16,10 +18,6 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::size_t kPngHeadSize = 33;
 constexpr std::uint32_t kRgb = 0;
 constexpr std::uint32_t kBitFields = 3;
-
-std::uint32_t byteAt(std::string_view bytes, std::size_t at) {
-  return static_cast<unsigned char>(bytes[at]);
-}
 
 std::uint32_t le16(std::string_view bytes, std::size_t at) {
   return byteAt(bytes, at) | byteAt(bytes, at + 1) << 8;

@@ -3,36 +3,14 @@
 #include <climits>
 #include <cwchar>
 #include <cwctype>
-#include <locale.h>
+
+#include "platform/formats/utf8_locale.h"
 
 namespace platform {
 
-namespace {
-
-// The C library's own UTF-8 locale, whatever the user's locale is: its letters' cases are
-// Unicode's. Without it (no such locale) the thread's own stays, which knows ASCII at least.
-locale_t utf8Locale() {
-  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-  return locale;
-}
-
-// Makes LOCALE the thread's locale while it lives.
-class LocaleInUse final {
- public:
-  explicit LocaleInUse(locale_t locale) : previous_(uselocale(locale)) {}
-  ~LocaleInUse() { uselocale(previous_); }
-  LocaleInUse(const LocaleInUse&) = delete;
-  LocaleInUse& operator=(const LocaleInUse&) = delete;
-
- private:
-  locale_t previous_;
-};
-
-}  // namespace
-
 std::string upperCase(std::string_view text) {
   std::string result;
-  LocaleInUse inUse(utf8Locale());
+  const Utf8LocaleInUse inUse;
   std::mbstate_t in{};
   for (std::size_t at = 0; at < text.size();) {
     wchar_t letter = 0;
@@ -50,6 +28,11 @@ std::string upperCase(std::string_view text) {
     at += length;
   }
   return result;
+}
+
+std::string lowerAscii(std::string text) {
+  for (char& c : text) c = lowerAscii(c);
+  return text;
 }
 
 }  // namespace platform

@@ -1,9 +1,8 @@
 #include "platform/system/program_arguments.h"
 
-#include <limits.h>
-#include <unistd.h>
-
 #include <algorithm>
+
+#include "platform/system/current_folder.h"
 
 namespace platform {
 namespace {
@@ -25,11 +24,6 @@ std::string absolutePath(const std::string& path, const std::string& folder) {
   return folder.ends_with('/') ? folder + path : folder + "/" + path;
 }
 
-std::string processCurrentFolder() {
-  char folder[PATH_MAX];
-  return getcwd(folder, sizeof folder) ? folder : "";
-}
-
 }  // namespace
 
 ProgramArguments readProgramArguments(const std::vector<std::string>& arguments,
@@ -46,7 +40,7 @@ ProgramArguments readProgramArguments(const std::vector<std::string>& arguments,
 
 ProgramArguments readProgramArguments(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-  return readProgramArguments(arguments, processCurrentFolder());
+  return readProgramArguments(arguments, processCurrentFolder().value_or(""));
 }
 
 }  // namespace platform

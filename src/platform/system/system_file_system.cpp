@@ -8,6 +8,7 @@
 
 #include "platform/formats/drives.h"
 #include "platform/formats/regular_file.h"
+#include "platform/system/current_folder.h"
 #include "platform/system/directory.h"
 #include "platform/system/filesystem.h"
 #include "platform/system/folder_listing.h"
@@ -65,11 +66,7 @@ class SystemFileSystem : public FileSystem {
     return names;
   }
 
-  std::optional<std::string> currentFolder() override {
-    char folder[PATH_MAX];
-    if (!getcwd(folder, sizeof folder)) return std::nullopt;
-    return folder;
-  }
+  std::optional<std::string> currentFolder() override { return processCurrentFolder(); }
 
   std::unique_ptr<FolderListing> list(const std::string& folder,
                                       const std::string& pattern) override {

@@ -6,7 +6,6 @@ extern "C" {
 }
 
 #include <X11/Xlib.h>
-#include <locale.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -15,6 +14,7 @@ extern "C" {
 #include <vector>
 
 #include "platform/formats/title_pattern.h"
+#include "platform/formats/utf8_locale.h"
 
 namespace platform {
 namespace {
@@ -96,25 +96,6 @@ bool becomesActive(const xdo_t* xdo, Window window) {
   return true;
 }
 
-// libxdo decodes the text with the thread's multibyte locale; ours may be "C".
-class Utf8Decoding {
- public:
-  Utf8Decoding() : utf8_(newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr)) {
-    if (utf8_) previous_ = uselocale(utf8_);
-  }
-  ~Utf8Decoding() {
-    if (!utf8_) return;
-    uselocale(previous_);
-    freelocale(utf8_);
-  }
-  Utf8Decoding(const Utf8Decoding&) = delete;
-  Utf8Decoding& operator=(const Utf8Decoding&) = delete;
-
- private:
-  locale_t utf8_;
-  locale_t previous_ = nullptr;
-};
-
 class XdoKeystrokes : public Keystrokes {
  public:
   bool activate(const std::string& title) override {
@@ -133,7 +114,8 @@ class XdoKeystrokes : public Keystrokes {
   // window directly, and the target has just been checked to hold the focus.
   void type(const std::string& text) override {
     if (!target_ || !isActive(xdo_.get(), *target_)) return;
-    const Utf8Decoding decoding;
+    // libxdo decodes the text with the thread's multibyte locale; ours may be "C".
+    const Utf8LocaleInUse decoding;
     xdo_enter_text_window(xdo_.get(), CURRENTWINDOW, text.c_str(), kKeyDelayMicroseconds);
     XSync(xdo_->xdpy, False);
   }
