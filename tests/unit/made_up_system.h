@@ -116,9 +116,17 @@ struct MadeUpProgram {
   Quiet quiet;
   std::filesystem::path settings = std::filesystem::temp_directory_path() / "no-such-settings";
   platform::Profile profile{settings.string()};
-  varnelo::Services services{platform::programFileAt("/prog/varnelo", ""),
-                             quiet, quiet, profile, dialogs, quiet, quiet, quiet, quiet, files,
-                             pictures};
+  varnelo::Services services{.programFile = platform::programFileAt("/prog/varnelo", ""),
+                             .screen = quiet,
+                             .clock = quiet,
+                             .profile = profile,
+                             .dialogs = dialogs,
+                             .sound = quiet,
+                             .clipboard = quiet,
+                             .launcher = quiet,
+                             .keystrokes = quiet,
+                             .files = files,
+                             .pictures = pictures};
   varnelo::Program program{runtime, services};
 };
 
