@@ -23,8 +23,15 @@ function(varnelo_floor target)
   target_link_libraries(${target} PUBLIC ${FLOOR_LINKS} PRIVATE ${FLOOR_PRIVATE_LINKS})
 endfunction()
 
-# The platform: the formats and rules that need nothing of the system beyond the C++ and POSIX
-# libraries, then the system services, whose libraries stay their own.
+# The platform: the formats and rules, which need no library beyond the C++ and POSIX ones,
+# then the system services, whose libraries stay their own. A file standing in src/platform
+# itself would be on neither floor and built by no target.
+file(GLOB UNPLACED_PLATFORM_FILES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/platform/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/*.h)
+if(UNPLACED_PLATFORM_FILES)
+  message(FATAL_ERROR "Move these to src/platform/formats or src/platform/system: "
+                      "${UNPLACED_PLATFORM_FILES}")
+endif()
 varnelo_floor(varnelo_formats FOLDERS platform/formats)
 varnelo_floor(varnelo_system FOLDERS platform/system
   LINKS varnelo_formats
