@@ -2,9 +2,9 @@
 #include <regex.h>
 #include <stdlib.h>
 
-#include "platform/system.h"
-#include "platform/title_pattern.h"
-#include "platform/typed_characters.h"
+#include "platform/formats/title_pattern.h"
+#include "platform/formats/typed_characters.h"
+#include "platform/system/keystrokes.h"
 
 namespace {
 
