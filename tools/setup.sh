@@ -55,7 +55,8 @@ build_package() {
   LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     cmake -S "$top" -B "$top/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DVARNELO_PACKAGE_TESTS=ON >/dev/null
-  cmake --build "$top/build-release" -j "$(nproc)" --target varnelo varnelo_desktop_files
+  cmake --build "$top/build-release" -j "$(nproc)" --target varnelo varnelo-script varnelo-thumbnailer \
+    varnelo_desktop_files
   (cd "$top/build-release" && cpack -G DEB)
 }
 

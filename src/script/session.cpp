@@ -1,5 +1,6 @@
 #include "script/session.h"
 
+#include "qt/view/drag_out.h"
 #include "script/output.h"
 
 namespace script {
@@ -8,6 +9,7 @@ Session::Session(ScriptServices& services, platform::ProgramFile program,
                  std::function<void()> ended)
     : windows_(services.forProgram(std::move(program))),
       input_(windows_.view) {
+  qt::allowDragOut(false);
   windows_.runtime.onPointerChanged = [](forms::Form& form) {
     if (form.name() == "ZodiViva") printLine("! pointer " + std::to_string(form.mousePointer()));
   };
