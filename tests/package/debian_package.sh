@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package that cpack made in the release build: its name and fields, exactly the
-# files of contents.txt, stripped programs, the thumbnailer entry, the program icon at the size each folder says,
-# and what lintian (no errors; warnings are printed), desktop-file-validate and appstreamcli
-# say.
+# files of contents.txt, stripped programs, the thumbnailer entry, the program icon at the
+# size each folder says, and what lintian (no errors; warnings are printed),
+# desktop-file-validate and appstreamcli say.
 set -uo pipefail
 build=$1
 here=$(dirname "$0")
