@@ -49,7 +49,8 @@ stop_program() {
   wait "$program"
 }
 
-# Drags with the left button from X Y in window FROM to X Y in window TO, in steps as a hand.
+# Drags with the left button from X Y in window FROM to X Y in window TO, in steps as a hand;
+# with a third window and place, on through TO to that one.
 drag() {
   local from=$1 x=$2 y=$3 to=$4 tx=$5 ty=$6 step
   xdotool mousemove --window "$from" "$x" "$y" mousedown 1
@@ -62,8 +63,14 @@ drag() {
   sleep 0.4
   xdotool mousemove --window "$to" $((tx + 2)) $((ty + 2))
   sleep 0.4
+  if [ $# -gt 6 ]; then
+    xdotool mousemove --window "$7" "$8" "$9"
+    sleep 0.4
+    xdotool mousemove --window "$7" $(($8 + 2)) $(($9 + 2))
+    sleep 0.4
+  fi
   xdotool mouseup 1
-  for _ in $(seq 50); do grep -q dropped "$record" 2>/dev/null && break; sleep 0.1; done
+  [ $# -gt 6 ] || for _ in $(seq 50); do grep -q dropped "$record" 2>/dev/null && break; sleep 0.1; done
 }
 
 # The main window between its panels: the icons, the drive list and the folder list.
@@ -89,6 +96,16 @@ sleep 0.5
   fail "the drag out of the slot clicked it: the zoom window opened"
 import -window "$main" -crop 33x33+15+36 +repage "$WORK/slot-after.png"
 same_picture "$WORK/slot-before.png" "$WORK/slot-after.png" || fail "the slot keeps its press look"
+
+# Out of the window and back onto it: no drop, no click.
+browser_view "$WORK/before-return.png"
+drag "$main" 31 52 "$other" 150 50 "$main" 100 60
+sleep 0.5
+[ -z "$(xdotool search --onlyvisible --name '^SUN\.ICO$' 2>/dev/null)" ] ||
+  fail "an icon brought back onto its window opened the zoom window"
+browser_view "$WORK/after-return.png"
+same_picture "$WORK/before-return.png" "$WORK/after-return.png" ||
+  fail "an icon brought back onto its window changed the browser"
 
 xdotool mousemove --window "$main" 31 52 click 1
 zoom=$(wait_for_window SUN.ICO) || fail "a click on the slot opened no zoom window"

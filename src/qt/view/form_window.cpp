@@ -306,9 +306,11 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+// An icon dragged out of the program's own windows and brought back is no drop: it came from
+// another program only when it has no source here.
 bool FormWindow::takesDrop(const QDropEvent& event) const {
   const QWidget* modal = QApplication::activeModalWidget();
-  return !detached_ && event.mimeData()->hasUrls() && (!modal || modal == this);
+  return !detached_ && !event.source() && event.mimeData()->hasUrls() && (!modal || modal == this);
 }
 
 void FormWindow::dragEnterEvent(QDragEnterEvent* event) {
