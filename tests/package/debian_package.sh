@@ -24,7 +24,7 @@ for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-2.
 done
 
 # Help wants a text editor: one of those the program looks for is recommended.
-grep -qF 'gnome-text-editor | gedit | kate | mousepad | pluma | xed | featherpad | leafpad' \
+grep -qF 'gnome-text-editor | gedit | kate | mousepad | pluma | featherpad' \
   <<<"$(field Recommends)" || fail "Recommends lacks the text editors: $(field Recommends)"
 
 dpkg-deb --contents "$deb" >"$work/listing"
