@@ -61,7 +61,7 @@ class SpawnSettings {
 // xdg-open hands the file to the desktop's program for its type, and ends at once with a
 // failure when there is none; once that program runs, it may wait for it to end. It is given
 // this long to fail before it counts as started.
-constexpr auto kOpenerVerdictTime = std::chrono::seconds(2);
+constexpr auto kOpenerVerdictTime = std::chrono::seconds(3);
 
 bool isFileOpener(const std::string& program) {
   return program.substr(program.rfind('/') + 1) == "xdg-open";

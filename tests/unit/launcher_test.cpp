@@ -202,13 +202,13 @@ TEST_F(Launching, CountsAFileOpenerThatFailsAtOnceAsNotStarted) {
       {"no program for the type", "echo \"xdg-open: no method available\" >&2; exit 3\n", false},
       {"the program failed", "exit 4\n", false},
       {"handed on and done", "exit 0\n", true},
-      {"the program still running", "exec sleep 5\n", true},
+      {"the program still running", "exec sleep 6\n", true},
   };
   for (const Case& c : cases) {
     write("bin/xdg-open", std::string("#!/bin/sh\n") + c.body, fs::perms::owner_all);
     const auto begun = std::chrono::steady_clock::now();
     EXPECT_EQ(launcher_->run("xdg-open", "help.txt"), c.started) << c.name;
-    EXPECT_LT(std::chrono::steady_clock::now() - begun, 4s) << c.name;
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 5s) << c.name;
   }
 }
 
