@@ -22,6 +22,14 @@ QByteArray pngOf(const QImage& image) {
   return bytes;
 }
 
+// The picture as a screen of more device pixels draws it: from its finer bitmap when it has one.
+QPixmap dragPicture(const forms::Picture& picture) {
+  if (picture.finer.argb.empty()) return QPixmap::fromImage(imageOf(picture.bitmap));
+  QPixmap finer = QPixmap::fromImage(imageOf(picture.finer));
+  finer.setDevicePixelRatio(static_cast<double>(picture.finer.width) / picture.bitmap.width);
+  return finer;
+}
+
 }  // namespace
 
 bool outsideWindow(const QWidget& widget, QPoint point) {
@@ -34,10 +42,10 @@ void dragOut(QWidget& source, const forms::DraggedFile& file) {
   data->setUrls({QUrl::fromLocalFile(QString::fromStdString(file.path))});
   auto* drag = new QDrag(&source);
   if (file.picture) {
-    const QImage image = imageOf(file.picture->bitmap);
-    data->setData(QStringLiteral("image/png"), pngOf(image));
-    drag->setPixmap(QPixmap::fromImage(image));
-    drag->setHotSpot(QPoint(image.width() / 2, image.height() / 2));
+    const forms::Bitmap& bitmap = file.picture->bitmap;
+    data->setData(QStringLiteral("image/png"), pngOf(imageOf(bitmap)));
+    drag->setPixmap(dragPicture(*file.picture));
+    drag->setHotSpot(QPoint(bitmap.width / 2, bitmap.height / 2));
   }
   drag->setMimeData(data);
   drag->exec(Qt::CopyAction);

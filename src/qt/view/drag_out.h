@@ -12,7 +12,8 @@ namespace qt {
 bool outsideWindow(const QWidget& widget, QPoint point);
 
 // Drags the file to another program from SOURCE: the file as text/uri-list and, when there is
-// one, its picture as image/png and as the drag's picture. Returns when the drag has ended.
+// one, its picture as image/png (at its size in logical pixels, as the clipboard has it) and
+// as the drag's picture. Returns when the drag has ended.
 void dragOut(QWidget& source, const forms::DraggedFile& file);
 
 // A drag to another program starts only in a run whose input comes from the window system:
