@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/icon_file.h"
-#include "platform/pictures.h"
-#include "platform/regular_file.h"
+#include "platform/formats/icon_file.h"
+#include "platform/formats/regular_file.h"
+#include "platform/system/pictures.h"
 
 namespace qt {
 

@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <variant>
 
-#include "platform/icon_file.h"
+#include "platform/formats/icon_file.h"
 #include "qt/services/qt_pictures.h"
 #include "qt/view/painting.h"
 

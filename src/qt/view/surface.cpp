@@ -5,26 +5,16 @@
 #include <QPointer>
 
 #include "qt/view/drag_out.h"
+#include "qt/view/forms_events.h"
 #include "qt/view/painting.h"
 
 namespace qt {
 
 namespace {
 
-int buttonsOf(Qt::MouseButtons buttons) {
-  return (buttons & Qt::LeftButton ? forms::kLeftButton : 0) |
-         (buttons & Qt::RightButton ? forms::kRightButton : 0) |
-         (buttons & Qt::MiddleButton ? forms::kMiddleButton : 0);
-}
-
 int shiftOf(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
-// Takes its own copy of the handler: a handler may close the window that holds it.
-void fire(std::function<void(const forms::MouseEvent&)> handler, const forms::MouseEvent& event) {
-  if (handler) handler(event);
 }
 
 }  // namespace
@@ -100,7 +90,7 @@ void Surface::mousePressEvent(QMouseEvent* event) {
   if (!target) return;
   pressed_ = target;
   afterDoubleClick_ = false;
-  fire(target->onMouseDown, eventFor(*target, event, buttonsOf(event->button())));
+  fire(target->onMouseDown, eventFor(*target, event, formsButtons(event->button())));
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* event) {
@@ -108,7 +98,7 @@ void Surface::mouseMoveEvent(QMouseEvent* event) {
   forms::Control* target = pressed_ ? pressed_ : controlAt(event->position().toPoint());
   if (!target) return;
   if (pressed_ && leavesWithFile(*target, event)) return dragOutOfWindow(*target, event);
-  fire(target->onMouseMove, eventFor(*target, event, buttonsOf(event->buttons())));
+  fire(target->onMouseMove, eventFor(*target, event, formsButtons(event->buttons())));
 }
 
 bool Surface::leavesWithFile(const forms::Control& target, QMouseEvent* event) const {
@@ -119,7 +109,7 @@ bool Surface::leavesWithFile(const forms::Control& target, QMouseEvent* event) c
 void Surface::dragOutOfWindow(forms::Control& target, QMouseEvent* event) {
   const std::optional<forms::DraggedFile> file = target.onDragOut();
   if (!file) {
-    fire(target.onMouseMove, eventFor(target, event, buttonsOf(event->buttons())));
+    fire(target.onMouseMove, eventFor(target, event, formsButtons(event->buttons())));
     return;
   }
   // The control is let go of as by a release out there: no click, and its press look gone.
@@ -138,7 +128,7 @@ void Surface::mouseReleaseEvent(QMouseEvent* event) {
                  inside(*target, event->position().toPoint());
   // The handlers may close the window: nothing of this surface is used after them.
   auto onClick = clicked ? target->onClick : std::function<void()>();
-  fire(target->onMouseUp, eventFor(*target, event, buttonsOf(event->button())));
+  fire(target->onMouseUp, eventFor(*target, event, formsButtons(event->button())));
   if (onClick) onClick();
 }
 
