@@ -1,22 +1,20 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A window of another toolkit that takes the focus in the middle of a send: it shows itself,
 titled "Thief", once the file named first holds at least the number of characters named
 second, and writes every change of its text field to the file named third."""
 import sys
-import tkinter
+
+import gi
+
+gi.require_version("Gtk", "3.0")
+from gi.repository import GLib, Gtk  # noqa: E402
 
 watched, count, record = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-root = tkinter.Tk()
-root.title("Thief")
-root.withdraw()
-text = tkinter.StringVar()
-field = tkinter.Entry(root, textvariable=text)
-field.pack()
 
 
-def write(*_):
+def write(field):
     with open(record, "w", encoding="utf-8") as file:
-        file.write(text.get())
+        file.write(field.get_text())
 
 
 def characters():
@@ -27,16 +25,19 @@ def characters():
         return 0
 
 
-def watch():
+def watch(window):
     if characters() < count:
-        root.after(2, watch)
-        return
-    root.deiconify()
-    root.bind("<Map>", lambda _: field.focus_force())
+        return True
+    window.show_all()
+    window.present()
+    return False
 
 
-write()
-text.trace_add("write", write)
-watch()
-root.after(60000, root.destroy)
-root.mainloop()
+window = Gtk.Window(title="Thief")
+field = Gtk.Entry()
+window.add(field)
+field.connect("changed", write)
+write(field)
+GLib.timeout_add(2, watch, window)
+GLib.timeout_add_seconds(60, Gtk.main_quit)
+Gtk.main()

@@ -19,7 +19,7 @@ for part in "Ωmega ÅÄÖ ñ 日本語 abcdefghij" "Ärger Ł アイコン klmn
 done
 long="$WORK/long/${name}last.ICO"
 start_target "$WORK/typed-long"
-python3 "$here/focus_thief.py" "$WORK/typed-long" 20 "$WORK/stolen" &
+/usr/bin/python3 "$here/focus_thief.py" "$WORK/typed-long" 20 "$WORK/stolen" &
 x_pids+=($!)
 for _ in $(seq 100); do [ -e "$WORK/stolen" ] && break; sleep 0.1; done
 run_with_selected "$long" "click ZodiViva.cmdSend"
