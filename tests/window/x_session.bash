@@ -54,3 +54,42 @@ wait_for_window() {
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts the scripted runner of BUILD in FOLDER ($WORK unless given), fed line by line by say;
+# what it prints goes to $WORK/output, its errors to $WORK/errors; its process is $runner.
+start_runner() {
+  local build folder=${2:-$WORK}
+  build=$(cd "$1" && pwd)
+  mkfifo "$WORK/script"
+  (cd "$folder" && exec "$build/varnelo-script" "$WORK/script" >"$WORK/output" 2>"$WORK/errors") &
+  runner=$!
+  exec 3>"$WORK/script"
+}
+say() { printf '%s\n' "$@" >&3; }
+
+# Ends the script and waits for the runner; fails unless it ended with status 0.
+end_runner() {
+  exec 3>&-
+  wait "$runner"
+  local status=$?
+  [ "$status" = 0 ] || { cat "$WORK/output" "$WORK/errors"; fail "the runner ended with status $status"; }
+}
+
+# Prints the value of NAME once the runner has answered.
+value() {
+  local name=$1 before
+  before=$(grep -c "^$name = " "$WORK/output")
+  say "get $name"
+  for _ in $(seq 100); do
+    [ "$(grep -c "^$name = " "$WORK/output")" -gt "$before" ] && break
+    sleep 0.1
+  done
+  grep "^$name = " "$WORK/output" | tail -n 1 | cut -d ' ' -f 3-
+}
+
+# Checks that NAME is EXPECTED.
+check() {
+  local actual
+  actual=$(value "$1")
+  [ "$actual" = "$2" ] || fail "$3: $1 = '$actual', expected '$2'"
+}

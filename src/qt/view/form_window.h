@@ -41,6 +41,9 @@ class FormWindow final : public QWidget {
   QWidget* createWidget(forms::Control& control, QWidget* parent);
   void setTabOrder();
   void pressCancelButton();
+  // A window that has no minimise button, which a window manager minimised all the same, is
+  // shown again at once: a modal one would otherwise block the program out of sight.
+  void bringBack();
   // The form's position, or a place on the nearest screen when it would be shown wholly
   // outside every screen.
   QPoint shownPosition();
