@@ -15,6 +15,7 @@
 #include "platform/system.h"
 #include "qt/services/qt_pictures.h"
 #include "shell/windows.h"
+#include "temporary_folder.h"
 
 namespace made_up {
 
@@ -107,7 +108,8 @@ struct MadeUpProgram {
   forms::Runtime runtime{files, pictures};
   Messages dialogs;
   Quiet quiet;
-  std::filesystem::path settings = std::filesystem::temp_directory_path() / "no-such-settings";
+  TemporaryFolder scratch;
+  std::filesystem::path settings = scratch / "no-such-settings";
   platform::Profile profile{settings.string()};
   varnelo::Services services{platform::programFileAt("/prog/varnelo", ""),
                              quiet, quiet, profile, dialogs, quiet, quiet, quiet, quiet, files,
