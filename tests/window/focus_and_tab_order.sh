@@ -22,19 +22,19 @@ main=$(wait_for_window Varnelo) || fail "the main window did not appear"
 xdotool windowactivate --sync "$main"
 drive=$(value ZodiViva.Drive1.Drive)
 keys Down Return
-check ZodiViva.Drive1.Drive "$drive" "Down and Return right after the start"
-check ZodiViva.Dir1.Path "$start" "Down and Return right after the start"
+check_value ZodiViva.Drive1.Drive "$drive" "Down and Return right after the start"
+check_value ZodiViva.Dir1.Path "$start" "Down and Return right after the start"
 # The command panel (0), the tool panel (1), the drive list (2), the folder list (3).
 keys Tab Down Return
-check ZodiViva.Dir1.Path "$start" "one Tab, Down and Return"
+check_value ZodiViva.Dir1.Path "$start" "one Tab, Down and Return"
 keys Tab Tab Down Return
-check ZodiViva.Dir1.Path "$start/alpha" "three Tabs, Down and Return"
+check_value ZodiViva.Dir1.Path "$start/alpha" "three Tabs, Down and Return"
 
 say "click ZodiViva.setImg"
 options=$(wait_for_window "Options    ") || fail "the settings window did not appear"
 xdotool windowactivate --sync "$options"
 keys space
-check SetForm.Loaded False "Space right after the settings window opened"
+check_value SetForm.Loaded False "Space right after the settings window opened"
 grep -qx 'Save=No' "$settings" 2>/dev/null || fail "Space did not save: no Save=No in the file"
 
 # Save (0), Check1 (1), Cancel (2), Text1 (3), the frame (5) takes no focus, Option1 to
@@ -43,15 +43,15 @@ say "click ZodiViva.setImg"
 options=$(wait_for_window "Options    ") || fail "the settings window did not open again"
 xdotool windowactivate --sync "$options"
 keys Tab space
-check SetForm.Check1.Value 1 "one Tab and Space"
+check_value SetForm.Check1.Value 1 "one Tab and Space"
 keys Tab Tab x
-check SetForm.Text1.Text x "three Tabs and x"
+check_value SetForm.Text1.Text x "three Tabs and x"
 keys Tab Tab space
-check SetForm.Option2.Value True "five Tabs and Space"
+check_value SetForm.Option2.Value True "five Tabs and Space"
 keys Tab Tab space
-check SetForm.Check2.Caption "Sound (ON)" "seven Tabs and Space"
+check_value SetForm.Check2.Caption "Sound (ON)" "seven Tabs and Space"
 keys Tab space
-check SetForm.Loaded False "eight Tabs and Space"
+check_value SetForm.Loaded False "eight Tabs and Space"
 grep -qx 'Editor=x' "$settings" || fail "the full save did not write Editor=x"
 grep -qx 'FontName=2' "$settings" || fail "the full save did not write FontName=2"
 grep -qx 'Sound=Yes' "$settings" || fail "the full save did not write Sound=Yes"

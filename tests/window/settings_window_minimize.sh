@@ -25,7 +25,7 @@ wait_for_state() {
 start_runner "$build"
 say start "click ZodiViva.setImg"
 options=$(wait_for_window "Options    ") || fail "the settings window did not appear"
-check SetForm.Active True "the settings window opened"
+check_value SetForm.Active True "the settings window opened"
 
 for round in 1 2 3; do
   xdotool windowminimize "$options"
@@ -35,15 +35,15 @@ for round in 1 2 3; do
     fail "[$round] the settings window stays minimised ($(wm_state "$options"))"
   xwininfo -id "$options" | grep -q 'Map State: IsViewable' ||
     fail "[$round] the settings window is not mapped"
-  check SetForm.WindowState 0 "[$round] after a minimise request"
-  check SetForm.Visible True "[$round] after a minimise request"
-  check SetForm.Active True "[$round] after a minimise request"
+  check_value SetForm.WindowState 0 "[$round] after a minimise request"
+  check_value SetForm.Visible True "[$round] after a minimise request"
+  check_value SetForm.Active True "[$round] after a minimise request"
   xdotool windowactivate "$other" 2>/dev/null
   wait_for_state "$other" Normal || fail "[$round] the other window did not come back"
 done
 
 say "click SetForm.cmdCan"
-check SetForm.Loaded False "Cancel after the minimise requests"
+check_value SetForm.Loaded False "Cancel after the minimise requests"
 say "close ZodiViva"
 end_runner
 echo "the settings window stays shown, normal and active after three minimise requests"

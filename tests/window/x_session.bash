@@ -88,7 +88,7 @@ value() {
 }
 
 # Checks that NAME is EXPECTED.
-check() {
+check_value() {
   local actual
   actual=$(value "$1")
   [ "$actual" = "$2" ] || fail "$3: $1 = '$actual', expected '$2'"
