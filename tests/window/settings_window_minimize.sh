@@ -22,6 +22,15 @@ wait_for_state() {
   return 1
 }
 
+# True once the window WINDOW is mapped, within five seconds.
+mapped() {
+  for _ in $(seq 50); do
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 start_runner "$build"
 say start "click ZodiViva.setImg"
 options=$(wait_for_window "Options    ") || fail "the settings window did not appear"
@@ -33,10 +42,11 @@ for round in 1 2 3; do
   wait_for_state "$other" Iconic || fail "[$round] the window manager minimised no window"
   wait_for_state "$options" Normal ||
     fail "[$round] the settings window stays minimised ($(wm_state "$options"))"
-  xwininfo -id "$options" | grep -q 'Map State: IsViewable' ||
-    fail "[$round] the settings window is not mapped"
+  mapped "$options" || fail "[$round] the settings window is not mapped"
   check_value SetForm.WindowState 0 "[$round] after a minimise request"
   check_value SetForm.Visible True "[$round] after a minimise request"
+  # The window manager gives it the focus back in its own time.
+  for _ in $(seq 50); do [ "$(value SetForm.Active)" = True ] && break; sleep 0.1; done
   check_value SetForm.Active True "[$round] after a minimise request"
   xdotool windowactivate "$other" 2>/dev/null
   wait_for_state "$other" Normal || fail "[$round] the other window did not come back"

@@ -31,11 +31,14 @@ start_xvfb() {
   return 1
 }
 
+# Starts Xvfb and openbox, and returns once openbox has finished starting: a window mapped
+# while it still starts may be left unmapped for good.
 start_x_session() {
   start_xvfb || return 1
-  openbox >"$WORK/openbox.log" 2>&1 &
+  rm -f "$WORK/openbox-started"
+  openbox --startup "touch $WORK/openbox-started" >"$WORK/openbox.log" 2>&1 &
   x_pids+=($!)
-  for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+  for _ in $(seq 300); do [ -e "$WORK/openbox-started" ] && return 0; sleep 0.1; done
   echo "the window manager did not start:" >&2
   cat "$WORK/openbox.log" >&2
   return 1
