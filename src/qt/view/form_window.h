@@ -35,6 +35,8 @@ class FormWindow final : public QWidget {
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void createWidgets();
@@ -44,6 +46,9 @@ class FormWindow final : public QWidget {
   // A window that has no minimise button, which a window manager minimised all the same, is
   // shown again at once: a modal one would otherwise block the program out of sight.
   void bringBack();
+  // True when the window takes what another program drags over it: a file or folder, while no
+  // modal window blocks it.
+  bool takesDrop(const QDropEvent& event) const;
   // The form's position, or a place on the nearest screen when it would be shown wholly
   // outside every screen.
   QPoint shownPosition();
