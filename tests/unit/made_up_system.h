@@ -22,6 +22,7 @@
 #include "platform/system/sound.h"
 #include "qt/services/qt_pictures.h"
 #include "shell/windows.h"
+#include "temporary_folder.h"
 
 namespace made_up {
 
@@ -114,7 +115,8 @@ struct MadeUpProgram {
   forms::Runtime runtime{files, pictures};
   Messages dialogs;
   Quiet quiet;
-  std::filesystem::path settings = std::filesystem::temp_directory_path() / "no-such-settings";
+  TemporaryFolder scratch;
+  std::filesystem::path settings = scratch / "no-such-settings";
   platform::Profile profile{settings.string()};
   varnelo::Services services{.programFile = platform::programFileAt("/prog/varnelo", ""),
                              .screen = quiet,

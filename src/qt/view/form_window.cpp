@@ -276,10 +276,22 @@ void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (detached_ || syncing_) return;
   if (event->type() == QEvent::WindowStateChange) {
+    if (isMinimized() && !form_.minButton()) return bringBack();
     form_.userChangedState(isMinimized() ? forms::kMinimized : forms::kNormal);
   } else if (event->type() == QEvent::ActivationChange) {
     form_.userActivated(isActiveWindow());
   }
+}
+
+void FormWindow::bringBack() {
+  // Once the window system has finished minimising it: a state changed back from inside its
+  // own change is lost.
+  QTimer::singleShot(0, this, [this] {
+    if (detached_ || !isMinimized()) return;
+    showNormal();
+    raise();
+    activateWindow();
+  });
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
