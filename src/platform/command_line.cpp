@@ -3,18 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <map>
 #include <sstream>
 
+#include "platform/letter_case.h"
+
 namespace platform {
 namespace {
-
-std::string lowerAscii(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-  return text;
-}
 
 std::string withoutExeSuffix(const std::string& lowered) {
   return lowered.ends_with(".exe") ? lowered.substr(0, lowered.size() - 4) : lowered;
@@ -47,7 +42,7 @@ std::vector<std::string> splitCommand(const std::string& command) {
 
 std::vector<std::string> programCandidates(const std::string& program) {
   std::vector<std::string> candidates{program};
-  const std::string plain = withoutExeSuffix(lowerAscii(program));
+  const std::string plain = withoutExeSuffix(asciiLowerCase(program));
   if (!plain.empty() && plain != program) candidates.push_back(plain);
   const auto tools = toolsForWellKnownNames().find(plain);
   if (tools != toolsForWellKnownNames().end()) {

@@ -1,8 +1,10 @@
 #include "platform/letter_case.h"
 
+#include <algorithm>
 #include <climits>
 #include <cwchar>
 #include <cwctype>
+#include <fnmatch.h>
 #include <locale.h>
 
 namespace platform {
@@ -10,9 +12,18 @@ namespace platform {
 namespace {
 
 // The C library's own UTF-8 locale, whatever the user's locale is: its letters' cases are
-// Unicode's. Without it (no such locale) the thread's own stays, which knows ASCII at least.
+// Unicode's. Without it (no such locale) the C locale, whose letters are ASCII's only.
 locale_t utf8Locale() {
-  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  static const locale_t locale = [] {
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    return utf8 ? utf8 : newlocale(LC_CTYPE_MASK, "C", locale_t{});
+  }();
+  return locale;
+}
+
+// The C locale: every byte a character of its own, and letters ASCII's only.
+locale_t cLocale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
   return locale;
 }
 
@@ -29,6 +40,30 @@ class LocaleInUse final {
 };
 
 }  // namespace
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string asciiLowerCase(std::string_view text) {
+  std::string lowered(text);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), asciiLower);
+  return lowered;
+}
+
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+}
+
+bool lessIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(asciiLower(x)) < static_cast<unsigned char>(asciiLower(y));
+  });
+}
+
+bool matchesIgnoringAsciiCase(const std::string& pattern, const std::string& name) {
+  LocaleInUse inUse(cLocale());
+  return fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
+}
 
 std::string upperCase(std::string_view text) {
   std::string result;
