@@ -32,7 +32,10 @@ message='! message "Varnelo.ini の書き込みに失敗しました．" title="
 expected=$(printf '%s\n%s\n%s\n' "$message" "$message" "! end")
 
 # Each case fills the settings folder $1.
-read_only() { printf '[Varnelo]\nSave=Yes\nEditor=gimp\n' >"$1/varnelo.ini"; chmod 444 "$1/varnelo.ini"; }
+read_only() {
+  printf '[Varnelo]\nSave=Yes\nEditor=gimp\n' >"$1/varnelo.ini"
+  chmod 444 "$1/varnelo.ini"
+}
 owner_read_only() { read_only "$1"; chmod 400 "$1/varnelo.ini"; }
 too_large() {
   { printf '[Varnelo]\nSave=Yes\nEditor=gimp\n'; head -c 65536 /dev/zero | tr '\0' ';'; } \

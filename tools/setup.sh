@@ -57,9 +57,11 @@ generate_locales() {
 }
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# VARNELO_WERROR=ON (./test sets it) makes every warning of the project's code an error.
+werror=-DVARNELO_WERROR=${VARNELO_WERROR:-OFF}
 
 build() {
-  cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" >/dev/null
   cmake --build "$top/build" -j "$(nproc)"
 }
 
@@ -67,7 +69,7 @@ build() {
 # icon reader, the settings file and the windows meet damaged input and every mouse sequence.
 sanitized_tests() {
   cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNELO_SANITIZE=ON \
-    >/dev/null
+    "$werror" >/dev/null
   cmake --build "$top/build-asan" -j "$(nproc)" --target unit_tests varnelo-script varnelo
   (cd "$top/build-asan" &&
     ASAN_OPTIONS=detect_leaks=0 ctest -L 'unit|scenario' -j "$(nproc)" --output-on-failure \
@@ -80,7 +82,7 @@ build_package() {
   CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     cmake -S "$top" -B "$top/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DVARNELO_PACKAGE_TESTS=ON >/dev/null
+      -DVARNELO_PACKAGE_TESTS=ON "$werror" >/dev/null
   cmake --build "$top/build-release" -j "$(nproc)" --target varnelo varnelo_desktop_files
   (cd "$top/build-release" && cpack -G DEB)
 }

@@ -532,11 +532,9 @@ TEST_F(ProfileTest, SaveFollowsAsManyLinksAsTheSystemAndRefusesMore) {
   for (const LinkChainCase& c : cases) {
     SCOPED_TRACE(c.name);
     const TemporaryFolder links;
-    auto link = [&](int i) { return i == 0 ? links / kFile : links / ("link" + std::to_string(i)); };
-    for (int i = 0; i < c.links; ++i) {
-      const bool last = i == c.links - 1;
-      fs::create_symlink(!last ? link(i + 1) : c.circular ? link(0) : links / "target.ini", link(i));
-    }
+    auto link = [&](int i) { return links / (i == 0 ? kFile : "link" + std::to_string(i)); };
+    for (int i = 0; i + 1 < c.links; ++i) fs::create_symlink(link(i + 1), link(i));
+    fs::create_symlink(c.circular ? link(0) : links / "target.ini", link(c.links - 1));
     const platform::Profile inLinks(links.path().string());
     EXPECT_EQ(inLinks.writeString("Varnelo", "Save", "No", kFile) != 0, c.saved);
     EXPECT_EQ(fs::exists(links / "target.ini"), c.saved);
