@@ -78,8 +78,8 @@ bool readAttributeBytes(std::string& buffer, const Read& read) {
 // file system that keeps no such attributes.
 std::optional<std::vector<std::string>> attributeNames(int fd) {
   std::string list;
-  if (!readAttributeBytes(list, [fd](char* to, std::size_t size) {
-        return ::flistxattr(fd, to, size);
+  if (!readAttributeBytes(list, [fd](char* into, std::size_t size) {
+        return ::flistxattr(fd, into, size);
       })) {
     if (errno == ENOTSUP) return std::vector<std::string>{};
     return std::nullopt;
@@ -93,8 +93,9 @@ std::optional<std::vector<std::string>> attributeNames(int fd) {
   return names;
 }
 
-// Gives TO the owner, group, permission bits, ACL and extended attributes of FROM. The owner
-// goes first: a change of owner clears the set-user-ID and set-group-ID bits.
+// Gives TO the owner, group, permission bits, ACL and extended attributes of FROM; false when
+// any of them cannot be given (a user may not hand a file to another). The owner goes first: a
+// change of owner clears the set-user-ID and set-group-ID bits.
 bool copyAttributes(int from, int to) {
   struct stat old {}, made {};
   if (::fstat(from, &old) != 0 || ::fstat(to, &made) != 0) return false;
@@ -107,8 +108,8 @@ bool copyAttributes(int from, int to) {
     std::string value;
     const bool copied =
         readAttributeBytes(value,
-                           [from, &name](char* to, std::size_t size) {
-                             return ::fgetxattr(from, name.c_str(), to, size);
+                           [from, &name](char* into, std::size_t size) {
+                             return ::fgetxattr(from, name.c_str(), into, size);
                            }) &&
         ::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) == 0;
     if (!copied) return false;
