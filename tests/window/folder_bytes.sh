@@ -41,4 +41,4 @@ sleep 1
 yellow=$(yellow_in_first_slot)
 [ "$yellow" -gt 0 ] || fail "the folder was not opened: no icon in the first slot"
 wmctrl -c Varnelo
-echo "a double click opened the non-UTF-8 folder from its entry; its icon shows ($yellow yellow pixels)"
+echo "a double click opened the non-UTF-8 folder; its icon shows ($yellow yellow pixels)"
