@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-#include "platform/letter_case.h"
+#include "platform/formats/letter_case.h"
 #include "scoped_locale.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST_P(LetterCaseInLocale, IsTheSameUnderEveryLocale) {
   const ScopedLocale locale(GetParam());
   if (!locale.installed()) GTEST_SKIP() << locale.whyMissing();
   EXPECT_EQ(platform::upperCase("icon ı ï.ico"), "ICON I Ï.ICO");
-  EXPECT_EQ(platform::asciiLowerCase("İI.ICO ÄB"), "İi.ico Äb");
+  EXPECT_EQ(platform::lowerAscii("İI.ICO ÄB"), "İi.ico Äb");
   EXPECT_TRUE(platform::equalIgnoringAsciiCase("VARNELO", "varnelo"));
   EXPECT_FALSE(platform::equalIgnoringAsciiCase("İ", "i"));
   EXPECT_FALSE(platform::equalIgnoringAsciiCase("ı", "I"));
