@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -62,5 +63,9 @@ bool hasIconHeader(std::string_view file);
 // first of equal depths. When no entry is readable, the fault of the first entry. SIDE is
 // 32 on a screen of one device pixel to a logical pixel, 64 at twice that.
 IconChoice chooseIconImage(std::string_view file, int side = kShownIconSide);
+
+// The readable entries of an icon or cursor file, in the order of its directory; none when the
+// file's header or directory cannot be read.
+std::vector<IconImage> readableIconImages(std::string_view file);
 
 }  // namespace platform

@@ -19,7 +19,6 @@ namespace qt {
 
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 constexpr int kMaxPictureSide = 4096;
 // Enough for one picture of the largest size at four bytes a pixel.
 constexpr int kAllocationLimitMb = kMaxPictureSide * kMaxPictureSide * 4 / (1024 * 1024);
@@ -135,7 +134,7 @@ platform::LoadedPicture decodePicture(std::string_view bytes, const std::string&
 QtPictures::QtPictures() { QImageReader::setAllocationLimit(kAllocationLimitMb); }
 
 platform::LoadedPicture QtPictures::load(const std::string& path) {
-  const platform::FileBytes file = platform::readRegularFile(path, kMaxFileBytes);
+  const platform::FileBytes file = platform::readRegularFile(path, kMaxPictureFileBytes);
   if (file.state != platform::FileBytes::State::read) return refused(path, whyUnread(file.state));
   return decode(file.bytes, path);
 }

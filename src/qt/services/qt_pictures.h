@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/pictures.h"
 
 namespace qt {
+
+// The largest picture file that is read at all.
+constexpr std::size_t kMaxPictureFileBytes = 16 * 1024 * 1024;
 
 // Icon and cursor files by the program's own reader, every other picture by Qt's image
 // readers, with limits on file size and on the memory a picture may take.

@@ -1,5 +1,6 @@
 #include "qt/view/form_window.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include "qt/view/painting.h"
 #include "qt/view/screen_placement.h"
 #include "qt/view/surface.h"
+#include "qt/view/surface_accessible.h"
 
 namespace qt {
 
@@ -105,9 +107,17 @@ QIcon iconOf(const forms::Picture& picture) {
 
 }  // namespace
 
-FormWindow::FormWindow(forms::Form& form)
-    : QWidget(nullptr, flagsOf(form)), form_(form), client_(new Surface(form, nullptr, this)) {
+FormWindow::FormWindow(forms::Form& form, const WindowAccess* access)
+    : QWidget(nullptr, flagsOf(form)),
+      form_(form),
+      access_(access),
+      client_(new Surface(form, nullptr, this)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  client_->setAccess(access);
+  if (access) {
+    keys_ = std::make_unique<WindowKeys>(form, *access, client_);
+    client_->setKeyboardCursor(keys_->cursor());
+  }
   createWidgets();
   setTabOrder();
   restack();
@@ -129,6 +139,10 @@ void FormWindow::createWidgets() {
     if (forms::isGraphical(control->kind())) continue;
     QWidget* parent = control->container() ? widgetOf(*control->container()) : client_;
     QWidget* widget = createWidget(*control, parent);
+    if (auto* surface = qobject_cast<Surface*>(widget)) surface->setAccess(access_);
+    if (std::string_view name = nameOf(access_, control->name()); !name.empty()) {
+      widget->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
     widgets_[control.get()] = widget;
     syncControl(*control);
   }
@@ -235,6 +249,7 @@ void FormWindow::syncControl(forms::Control& control) {
   QWidget* widget = widgetOf(control);
   if (!widget) {
     surfaceOf(control)->update();
+    announce(control);
     return;
   }
   syncing_ = true;
@@ -245,6 +260,12 @@ void FormWindow::syncControl(forms::Control& control) {
   syncContent(control, widget);
   widget->update();
   syncing_ = false;
+}
+
+void FormWindow::announce(forms::Control& control) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(surfaceOf(control));
+  if (auto* drawn = dynamic_cast<SurfaceAccessible*>(surface)) drawn->announce(control);
 }
 
 void FormWindow::restack() {
@@ -289,17 +310,15 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (detached_) return QWidget::keyPressEvent(event);
-  switch (event->key()) {
-    case Qt::Key_Escape:
-      return pressCancelButton();
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // Enter presses the command button that has the focus; no button is the default one.
-      if (auto* button = qobject_cast<QPushButton*>(focusWidget())) return button->click();
-      [[fallthrough]];
-    default:
-      QWidget::keyPressEvent(event);
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // Enter presses the command button that has the focus; no button is the default one.
+  if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && enter) {
+    return button->click();
   }
+  // The keys' gestures may close this window: nothing of it is used after them.
+  if (keys_ && keys_->press(*event)) return;
+  if (event->key() == Qt::Key_Escape) return pressCancelButton();
+  QWidget::keyPressEvent(event);
 }
 
 void FormWindow::pressCancelButton() {
