@@ -13,30 +13,8 @@ start="$WORK/start"
 mkdir -p "$start/alpha"
 settings="$XDG_CONFIG_HOME/varnelo.ini"
 
-mkfifo "$WORK/script"
-(cd "$start" && "$build/varnelo-script" "$WORK/script" >"$WORK/output" 2>"$WORK/errors") &
-runner=$!
-exec 3>"$WORK/script"
-say() { printf '%s\n' "$@" >&3; }
-
-# Prints the value of NAME once the runner has answered.
-value() {
-  local name=$1 before
-  before=$(grep -c "^$name = " "$WORK/output")
-  say "get $name"
-  for _ in $(seq 100); do
-    [ "$(grep -c "^$name = " "$WORK/output")" -gt "$before" ] && break
-    sleep 0.1
-  done
-  grep "^$name = " "$WORK/output" | tail -n 1 | cut -d ' ' -f 3-
-}
-
-# Checks that NAME is EXPECTED.
-check() {
-  local actual
-  actual=$(value "$1")
-  [ "$actual" = "$2" ] || fail "$3: $1 = '$actual', expected '$2'"
-}
+source "$(dirname "$0")/fed_runner.bash"
+start_runner "$start"
 
 keys() { xdotool key --delay 50 "$@"; }
 
@@ -79,9 +57,5 @@ grep -qx 'Editor=x' "$settings" || fail "the full save did not write Editor=x"
 grep -qx 'FontName=2' "$settings" || fail "the full save did not write FontName=2"
 grep -qx 'Sound=Yes' "$settings" || fail "the full save did not write Sound=Yes"
 
-say "close ZodiViva"
-exec 3>&-
-wait "$runner"
-status=$?
-[ "$status" = 0 ] || { cat "$WORK/output" "$WORK/errors"; fail "the runner ended with status $status"; }
+stop_runner
 echo "focus at the start on the command panel and on Save; Tab order of both windows kept"

@@ -19,14 +19,14 @@ bool KeyboardCursor::showsPicture(int index) const {
   return slot.visible() && slot.picture() != nullptr;
 }
 
-bool KeyboardCursor::settle() {
+std::optional<int> KeyboardCursor::settled() const {
   for (int index = index_; index >= 0; --index) {
-    if (showsPicture(index)) return index_ = index, true;
+    if (showsPicture(index)) return index;
   }
   for (int index = index_ + 1; index < static_cast<int>(slots_.size()); ++index) {
-    if (showsPicture(index)) return index_ = index, true;
+    if (showsPicture(index)) return index;
   }
-  return false;
+  return std::nullopt;
 }
 
 bool KeyboardCursor::move(Key key) {
@@ -47,16 +47,21 @@ bool KeyboardCursor::move(Key key) {
     default:
       return false;
   }
-  if (!settle()) return true;
+  const std::optional<int> at = settled();
+  if (!at) return true;
+  index_ = *at;
   if (framed_ && showsPicture(index_ + step)) index_ += step;
   setFramed(true);
   surface_->update();
   return true;
 }
 
-forms::Control* KeyboardCursor::current() { return settle() ? slots_[index_] : nullptr; }
+forms::Control* KeyboardCursor::current() const {
+  const std::optional<int> at = settled();
+  return at ? slots_[*at] : nullptr;
+}
 
-const forms::Control* KeyboardCursor::framed() { return framed_ ? current() : nullptr; }
+const forms::Control* KeyboardCursor::framed() const { return framed_ ? current() : nullptr; }
 
 void KeyboardCursor::setFramed(bool on) {
   if (framed_ == on) return;

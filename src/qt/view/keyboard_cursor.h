@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 #include <vector>
 
 #include "forms/form.h"
@@ -23,17 +24,19 @@ class KeyboardCursor final : public QObject {
   // false for any other key.
   bool move(Key key);
   // The slot under the cursor, nullptr while no slot shows a picture.
-  forms::Control* current();
+  forms::Control* current() const;
   // The slot the frame is drawn around, nullptr while none is drawn.
-  const forms::Control* framed();
+  const forms::Control* framed() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool showsPicture(int index) const;
-  // Keeps the cursor on a slot that shows a picture: the nearest before it, else the first.
-  bool settle();
+  // Where the cursor is shown: its slot when that shows a picture, else the nearest before it
+  // that does, else the first; nullopt while none does. A page with fewer icons moves it back
+  // only while that page is shown.
+  std::optional<int> settled() const;
   void setFramed(bool on);
 
   std::vector<forms::Control*> slots_;
