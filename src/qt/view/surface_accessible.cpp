@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "qt/view/form_window.h"
 #include "qt/view/gestures.h"
 #include "qt/view/painting.h"
 #include "qt/view/surface.h"
@@ -150,9 +151,15 @@ class GraphicalAccessible final : public QAccessibleInterface, public QAccessibl
   QString name_, description_;
 };
 
+// A form's window is a window to a screen reader, not the plain widget Qt would take it for.
 QAccessibleInterface* surfaceFactory(const QString& key, QObject* object) {
-  if (key != QLatin1String(Surface::staticMetaObject.className())) return nullptr;
-  return new SurfaceAccessible(static_cast<Surface*>(object));
+  if (key == QLatin1String(Surface::staticMetaObject.className())) {
+    return new SurfaceAccessible(static_cast<Surface*>(object));
+  }
+  if (key == QLatin1String(FormWindow::staticMetaObject.className())) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  return nullptr;
 }
 
 QAccessible::Role roleOf(const Surface& surface) {

@@ -35,7 +35,7 @@ class SurfaceAccessible final : public QAccessibleWidget {
   mutable std::map<const forms::Control*, QAccessible::Id> children_;
 };
 
-// The interfaces of the program's surfaces; installed once, before any is asked for.
+// The interfaces of the program's windows and surfaces; installed once, before any is asked for.
 void installSurfaceAccessibility();
 
 }  // namespace qt
