@@ -1,13 +1,16 @@
 """Reads the program's windows through AT-SPI as a screen reader does, and uses them so.
 
-Usage: screen_reader.py main FOLDER STATUS   reads the main window, which shows the icons of
+Usage: screen_reader.py main FOLDER STATUS TIP
+                                            reads the main window, which shows the icons of
                                             FOLDER and the status text STATUS, unfolds the status
-                                            label and presses the first icon (by name)
+                                            label, rests the pointer on the first icon (by name),
+                                            whose tooltip is TIP, and presses it
        screen_reader.py zoom ICON           reads the zoom window that shows the icon file ICON
        screen_reader.py settings            reads the settings window
 Exits 1 with a line per fault found.
 """
 import os
+import subprocess
 import sys
 import time
 
@@ -100,7 +103,7 @@ class NameListener:
         return False
 
 
-def read_main(folder, status):
+def read_main(folder, status, tip):
     window = window_titled("Varnelo")
     if window is None:
         sys.exit("no window Varnelo in the AT-SPI tree")
@@ -140,7 +143,34 @@ def read_main(folder, status):
 
     first = by_name.get(icons[0], [None])[0]
     if first is not None:
+        check_tooltip(first, tip)
         first.queryAction().doAction(0)
+
+
+def tooltips():
+    """The names of the program's shown tooltips."""
+    found = []
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "varnelo-script":
+            found += [a.name for a in shown_objects_of(app) if a.getRole() == pyatspi.ROLE_TOOL_TIP]
+    return found
+
+
+def shown_objects_of(app):
+    return [a for i in range(app.childCount) for a in shown_objects(app.getChildAtIndex(i))]
+
+
+def check_tooltip(slot, tip):
+    """The pointer rests on the middle of the slot, where the screen reader says it is."""
+    extents = slot.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                    str(extents.y + extents.height // 2)], check=True)
+    for _ in range(50):
+        if tip in tooltips():
+            break
+        time.sleep(0.1)
+    else:
+        fault(f"the tooltips read {tooltips()}, not '{tip}'")
 
 
 def read_zoom(icon):
@@ -179,7 +209,7 @@ def read_settings():
 def main():
     step = sys.argv[1]
     if step == "main":
-        read_main(*sys.argv[2:4])
+        read_main(*sys.argv[2:5])
     elif step == "zoom":
         read_zoom(sys.argv[2])
     else:

@@ -2,8 +2,8 @@
 # On a real X display with the accessibility bus, as a screen reader reads it: every shown icon
 # is a button named after its file with an action, the picture buttons are named after their
 # commands, no shown control lacks a name, the status text is readable and its change told, an
-# icon's action opens the zoom window, whose image is named after the icon; the settings
-# window's controls keep their captions.
+# icon's action opens the zoom window, whose image is named after the icon; the pointer resting
+# on an icon shows its tooltip; the settings window's controls keep their captions.
 set -uo pipefail
 build=$1
 # The accessibility bus lives on a session bus of the test's own.
@@ -26,7 +26,9 @@ reader() { /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@"; }
 start_runner "$WORK"
 say start
 wait_for_window Varnelo >/dev/null || fail "the main window did not appear"
-reader main "$icons" "$(value ZodiViva.Label1.Caption)" || fail "the main window, read aloud"
+# The sample apple holds entries of 16, 32 and 48 pixels.
+reader main "$icons" "$(value ZodiViva.Label1.Caption)" "Apple.ico — 16, 32, 48" ||
+  fail "the main window, read aloud"
 check ZmForm.Loaded True "the first icon's action"
 check ZmForm.ZmImage1.Tag "$icons/Apple.ico" "the first icon's action"
 reader zoom Apple.ico || fail "the zoom window, read aloud"
