@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev libx11-dev
           googletest libgtest-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-private-dev)
-test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl)
+test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl
+               dbus-daemon at-spi2-core python3-pyatspi)
 # The Debian package (dpkg-buildflags, dpkg-shlibdeps) and its checks.
 package_packages=(dpkg-dev lintian appstream desktop-file-utils file libglib2.0-bin)
 # The fuzz harnesses (fuzz/run): clang and its libFuzzer and sanitizer runtimes.
