@@ -4,7 +4,8 @@ Usage: screen_reader.py main FOLDER STATUS TIP
                                             reads the main window, which shows the icons of
                                             FOLDER and the status text STATUS, unfolds the status
                                             label, rests the pointer on the first icon (by name),
-                                            whose tooltip is TIP, and presses it
+                                            whose tooltip is TIP, moves the keyboard cursor with
+                                            an arrow key and presses the first icon
        screen_reader.py zoom ICON           reads the zoom window that shows the icon file ICON
        screen_reader.py settings            reads the settings window
 Exits 1 with a line per fault found.
@@ -73,14 +74,12 @@ def check_all_named(objects, where):
             fault(f"{where}: a shown {accessible.getRoleName()} has no name")
 
 
-class NameListener:
-    """What a screen reader is told of objects renamed while it listens."""
+class Listener:
+    """What a screen reader is told of EVENT while it listens: the role and name of each object."""
 
-    EVENT = "object:property-change:accessible-name"
-
-    def __init__(self):
+    def __init__(self, event):
         self.told = []
-        pyatspi.Registry.registerEventListener(self.listen, self.EVENT)
+        pyatspi.Registry.registerEventListener(self.listen, event)
         # The program learns of the listener through the registry: give it the time to.
         self.run(0.5)
 
@@ -135,7 +134,7 @@ def read_main(folder, status, tip):
         fault(f"the labels read {[label.name for label in labels]}, not the status '{status}'")
     else:
         # A press on the status label unfolds it to the folder: the new text is announced.
-        listener = NameListener()
+        listener = Listener("object:property-change:accessible-name")
         if actions(labels[0]):
             labels[0].queryAction().doAction(0)
         if not listener.told_of(pyatspi.ROLE_LABEL, folder):
@@ -144,7 +143,16 @@ def read_main(folder, status, tip):
     first = by_name.get(icons[0], [None])[0]
     if first is not None:
         check_tooltip(first, tip)
+        check_keyboard_focus(icons)
         first.queryAction().doAction(0)
+
+
+def check_keyboard_focus(icons):
+    """The first arrow key puts the keyboard cursor on slot 0: a screen reader is told so."""
+    listener = Listener("object:state-changed:focused")
+    subprocess.run(["xdotool", "key", "Right"], check=True)
+    if not any(listener.told_of(pyatspi.ROLE_PUSH_BUTTON, icon, seconds=1) for icon in icons):
+        fault(f"no icon was told to have the focus after an arrow key: {listener.told}")
 
 
 def tooltips():

@@ -3,7 +3,8 @@
 # is a button named after its file with an action, the picture buttons are named after their
 # commands, no shown control lacks a name, the status text is readable and its change told, an
 # icon's action opens the zoom window, whose image is named after the icon; the pointer resting
-# on an icon shows its tooltip; the settings window's controls keep their captions.
+# on an icon shows its tooltip; the keyboard cursor's moves are told; the settings window's
+# controls keep their captions.
 set -uo pipefail
 build=$1
 # The accessibility bus lives on a session bus of the test's own.
@@ -25,7 +26,8 @@ reader() { /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@"; }
 
 start_runner "$WORK"
 say start
-wait_for_window Varnelo >/dev/null || fail "the main window did not appear"
+main=$(wait_for_window Varnelo) || fail "the main window did not appear"
+xdotool windowactivate --sync "$main"
 # The sample apple holds entries of 16, 32 and 48 pixels.
 reader main "$icons" "$(value ZodiViva.Label1.Caption)" "Apple.ico — 16, 32, 48" ||
   fail "the main window, read aloud"

@@ -1,8 +1,12 @@
 #include "qt/view/keyboard_cursor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
+
+#include "qt/view/surface_accessible.h"
 
 namespace qt {
 
@@ -53,7 +57,18 @@ bool KeyboardCursor::move(Key key) {
   if (framed_ && showsPicture(index_ + step)) index_ += step;
   setFramed(true);
   surface_->update();
+  announce();
   return true;
+}
+
+bool KeyboardCursor::holds(const forms::Control& control) const {
+  return std::find(slots_.begin(), slots_.end(), &control) != slots_.end();
+}
+
+void KeyboardCursor::announce() {
+  if (!QAccessible::isActive()) return;
+  auto* surface = dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(surface_));
+  if (surface) surface->announceFocus(*slots_[index_]);
 }
 
 forms::Control* KeyboardCursor::current() const {

@@ -27,6 +27,8 @@ class KeyboardCursor final : public QObject {
   forms::Control* current() const;
   // The slot the frame is drawn around, nullptr while none is drawn.
   const forms::Control* framed() const;
+  // True when the control is one of the grid's slots.
+  bool holds(const forms::Control& control) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +40,8 @@ class KeyboardCursor final : public QObject {
   // only while that page is shown.
   std::optional<int> settled() const;
   void setFramed(bool on);
+  // Tells a screen reader where the cursor is.
+  void announce();
 
   std::vector<forms::Control*> slots_;
   int columns_;

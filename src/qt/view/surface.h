@@ -27,6 +27,7 @@ class Surface final : public QWidget {
   void setAccess(const WindowAccess* access) { access_ = access; }
   // The cursor whose frame this surface draws around a slot.
   void setKeyboardCursor(KeyboardCursor* cursor) { cursor_ = cursor; }
+  const KeyboardCursor* keyboardCursor() const { return cursor_; }
   bool detached() const { return detached_; }
   // The graphical control under the point, front first, or the owner.
   forms::Control* controlAt(QPoint point) const;

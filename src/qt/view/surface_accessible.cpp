@@ -6,6 +6,7 @@
 
 #include "qt/view/form_window.h"
 #include "qt/view/gestures.h"
+#include "qt/view/keyboard_cursor.h"
 #include "qt/view/painting.h"
 #include "qt/view/surface.h"
 
@@ -82,6 +83,10 @@ class GraphicalAccessible final : public QAccessibleInterface, public QAccessibl
       return state;
     }
     state.disabled = !control_.enabled();
+    if (const KeyboardCursor* cursor = surface_->keyboardCursor(); cursor && cursor->holds(control_)) {
+      state.focusable = true;
+      state.focused = cursor->framed() == &control_;
+    }
     return state;
   }
 
@@ -248,6 +253,11 @@ void SurfaceAccessible::announce(forms::Control& control) {
     QAccessibleEvent event(interfaceOf(control), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
   }
+}
+
+void SurfaceAccessible::announceFocus(forms::Control& control) {
+  QAccessibleEvent event(interfaceOf(control), QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
 }
 
 void installSurfaceAccessibility() {

@@ -25,6 +25,8 @@ class SurfaceAccessible final : public QAccessibleWidget {
 
   // Tells a screen reader that the control was shown, hidden or renamed.
   void announce(forms::Control& control);
+  // Tells a screen reader that the keyboard cursor is now on the control.
+  void announceFocus(forms::Control& control);
 
  private:
   Surface* surface() const;
