@@ -316,7 +316,8 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     return button->click();
   }
   // The keys' gestures may close this window: nothing of it is used after them.
-  if (keys_ && keys_->press(*event)) return;
+  const bool onPanel = !focusWidget() || qobject_cast<Surface*>(focusWidget());
+  if (keys_ && keys_->press(*event, onPanel)) return;
   if (event->key() == Qt::Key_Escape) return pressCancelButton();
   QWidget::keyPressEvent(event);
 }

@@ -54,12 +54,12 @@ forms::Control* WindowKeys::target(const KeyBinding& binding) const {
   return window ? window->find(binding.control) : nullptr;
 }
 
-bool WindowKeys::press(const QKeyEvent& event) {
+bool WindowKeys::press(const QKeyEvent& event, bool onPanel) {
   const std::optional<Key> key = keyOf(event);
   if (!key) return false;
-  if (cursor_ && cursor_->move(*key)) return true;
+  if (onPanel && cursor_ && cursor_->move(*key)) return true;
   for (const KeyBinding& binding : access_.keys) {
-    if (binding.key != *key) continue;
+    if (binding.key != *key || (binding.control.empty() && !onPanel)) continue;
     // Nothing of this window is used after the gesture: it may close the window.
     if (forms::Control* control = target(binding)) {
       if (binding.gesture == Gesture::DoubleClick) {

@@ -21,8 +21,10 @@ class WindowKeys final {
   // SURFACE draws the window's slot grid, when it has one.
   WindowKeys(forms::Form& form, const WindowAccess& access, QWidget* surface);
 
-  // Runs what the key stands for; false when the window does not answer to it.
-  bool press(const QKeyEvent& event);
+  // Runs what the key stands for; false when the window does not answer to it. The arrows and
+  // the keys of the slot under the cursor work only ON_PANEL: with the focus on a panel, not
+  // in a list or on a button, which have keys of their own.
+  bool press(const QKeyEvent& event, bool onPanel);
   // The keyboard cursor of the slot grid, nullptr when the window has none.
   KeyboardCursor* cursor() const { return cursor_.get(); }
 
