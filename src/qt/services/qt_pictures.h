@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/pictures.h"
+#include "platform/system/pictures.h"
 
 namespace qt {
 

@@ -4,6 +4,7 @@
 
 #include "forms/form.h"
 #include "forms/runtime.h"
+#include "qt/view/forms_events.h"
 
 namespace qt {
 
@@ -11,15 +12,6 @@ namespace {
 
 forms::MouseEvent centreOf(const forms::Control& control) {
   return {forms::kLeftButton, 0, control.width() / 2, control.height() / 2};
-}
-
-// Each handler is copied before it runs: a handler may close the window that holds it.
-void fire(std::function<void(const forms::MouseEvent&)> handler, const forms::MouseEvent& event) {
-  if (handler) handler(event);
-}
-
-void fire(std::function<void()> handler) {
-  if (handler) handler();
 }
 
 bool stillOpen(forms::Runtime& runtime, const std::string& window, const forms::Form* form) {

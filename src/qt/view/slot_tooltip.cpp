@@ -4,8 +4,8 @@
 #include <set>
 #include <utility>
 
-#include "platform/icon_file.h"
-#include "platform/regular_file.h"
+#include "platform/formats/icon_file.h"
+#include "platform/formats/regular_file.h"
 #include "qt/services/qt_pictures.h"
 
 namespace qt {
