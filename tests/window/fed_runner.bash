@@ -1,8 +1,8 @@
 # The scripted runner fed line by line through a FIFO, so that a test can act on the X display
-# between its lines: source it after x_session.bash, then start_runner FOLDER; say LINE... sends
-# lines, value NAME reads a value once the runner has answered, check NAME EXPECTED WHAT fails
-# the test when it does not become so, stop_runner closes the main window and checks the exit status. The
-# runner's output is in $WORK/output.
+# between its lines: source it after x_session.bash, then start_runner FOLDER; say LINE...
+# sends lines, value NAME reads a value once the runner has answered, check NAME EXPECTED WHAT
+# fails the test when it does not become so, stop_runner closes the main window and checks the
+# exit status. The runner's output is in $WORK/output.
 
 start_runner() {
   mkfifo "$WORK/script"
@@ -42,5 +42,6 @@ stop_runner() {
   exec 3>&-
   wait "$runner"
   local status=$?
-  [ "$status" = 0 ] || { cat "$WORK/output" "$WORK/errors"; fail "the runner ended with status $status"; }
+  [ "$status" = 0 ] ||
+    { cat "$WORK/output" "$WORK/errors"; fail "the runner ended with status $status"; }
 }

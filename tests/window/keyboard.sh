@@ -49,7 +49,8 @@ printed_since_mark() {
 # may draw a pixel above its top).
 slot_pixels_differing() {
   local grid=137x102+14+35
-  convert "$1" -crop $grid +repage "$WORK/crop1.png" && convert "$2" -crop $grid +repage "$WORK/crop2.png" &&
+  convert "$1" -crop $grid +repage "$WORK/crop1.png" &&
+    convert "$2" -crop $grid +repage "$WORK/crop2.png" &&
     compare -metric AE "$WORK/crop1.png" "$WORK/crop2.png" null: 2>&1
 }
 same_slots() { [ "$(slot_pixels_differing "$1" "$2")" = 0 ]; }

@@ -138,7 +138,8 @@ def read_main(folder, status, tip):
         if actions(labels[0]):
             labels[0].queryAction().doAction(0)
         if not listener.told_of(pyatspi.ROLE_LABEL, folder):
-            fault(f"no label was announced as '{folder}'; the status label reads '{labels[0].name}'")
+            fault(f"no label was announced as '{folder}'; "
+                  f"the status label reads '{labels[0].name}'")
 
     first = by_name.get(icons[0], [None])[0]
     if first is not None:

@@ -137,7 +137,8 @@ void FormWindow::createWidgets() {
     QWidget* widget = createWidget(*control, parent);
     if (auto* surface = qobject_cast<Surface*>(widget)) surface->setAccess(access_);
     if (std::string_view name = nameOf(access_, control->name()); !name.empty()) {
-      widget->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+      widget->setAccessibleName(
+          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     widgets_[control.get()] = widget;
     syncControl(*control);

@@ -27,7 +27,9 @@ FormWindow* QtView::realize(const forms::Form& form) {
   if (it == windows_.end()) return nullptr;
   Entry& entry = it->second;
   // The new window takes the form's whole present state, its visibility included.
-  if (!entry.window) entry.window = std::make_unique<FormWindow>(*entry.form, accessOf(guide_, entry.form->name()));
+  if (!entry.window) {
+    entry.window = std::make_unique<FormWindow>(*entry.form, accessOf(guide_, entry.form->name()));
+  }
   return entry.window.get();
 }
 

@@ -83,7 +83,8 @@ class GraphicalAccessible final : public QAccessibleInterface, public QAccessibl
       return state;
     }
     state.disabled = !control_.enabled();
-    if (const KeyboardCursor* cursor = surface_->keyboardCursor(); cursor && cursor->holds(control_)) {
+    if (const KeyboardCursor* cursor = surface_->keyboardCursor();
+        cursor && cursor->holds(control_)) {
       state.focusable = true;
       state.focused = cursor->framed() == &control_;
     }
@@ -238,6 +239,7 @@ int SurfaceAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* SurfaceAccessible::childAt(int x, int y) const {
+  if (surface()->detached()) return QAccessibleWidget::childAt(x, y);
   const QPoint local = surface()->mapFromGlobal(QPoint(x, y));
   if (forms::Control* control = surface()->controlAt(local);
       control && control != surface()->owner() && shownToReader(*control)) {

@@ -5,8 +5,9 @@
 namespace qt {
 
 const WindowAccess* accessOf(const AccessGuide& guide, std::string_view window) {
-  auto found = std::find_if(guide.begin(), guide.end(),
-                            [window](const WindowAccess& access) { return access.window == window; });
+  auto found = std::find_if(guide.begin(), guide.end(), [window](const WindowAccess& access) {
+    return access.window == window;
+  });
   return found == guide.end() ? nullptr : &*found;
 }
 
