@@ -2,7 +2,7 @@
 # On a real X display, with real keys typed into the focused window: every command of the main
 # window and of the zoom window runs from the keyboard with the sounds of its button, and the
 # arrow keys move a cursor among the shown icons whose frame only the keys bring and the next
-# mouse click takes away.
+# mouse click takes away; so does the frame of the folder list's entry.
 set -uo pipefail
 build=$1
 source "$(dirname "$0")/x_session.bash"
@@ -44,26 +44,37 @@ printed_since_mark() {
   done
   fail "$2: nothing matching '$1' was printed"
 }
-# The number of pixels in which two snapshots of the main window draw the slots differently, the
-# gaps between them included (slots 0 to 11: 240,555 to 2235,2040 twips; the status label below
-# may draw a pixel above its top).
-slot_pixels_differing() {
-  local grid=137x102+14+35
-  convert "$1" -crop $grid +repage "$WORK/crop1.png" &&
-    convert "$2" -crop $grid +repage "$WORK/crop2.png" &&
+# The regions of the main window's snapshots that the keyboard's frames are drawn in: the slots
+# and the gaps between them (240,555 to 2235,2040 twips; the status label below may draw a pixel
+# above its top), and the folder list (2355,900, 2145 x 1380).
+slots=137x102+14+35
+folders=143x92+157+60
+# The number of pixels in which two snapshots differ in the region.
+pixels_differing() {
+  convert "$2" -crop "$1" +repage "$WORK/crop1.png" &&
+    convert "$3" -crop "$1" +repage "$WORK/crop2.png" &&
     compare -metric AE "$WORK/crop1.png" "$WORK/crop2.png" null: 2>&1
 }
-same_slots() { [ "$(slot_pixels_differing "$1" "$2")" = 0 ]; }
-different_slots() { [ "$(slot_pixels_differing "$1" "$2")" -gt 0 ] 2>/dev/null; }
-# True when the main window's slots become drawn alike ("same") or unlike ("different") the
-# snapshot within three seconds.
-slots_become() {
+# Moves the pointer to X Y pixels of the main window's client area; clicks there.
+point_main() {
+  local window left top
+  window=$(wait_for_window Varnelo) || fail "no main window to point at"
+  left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+  top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+  xdotool mousemove $((left + $1)) $((top + $2))
+}
+click_main() { point_main "$@" && xdotool click 1; }
+same() { [ "$(pixels_differing "$@")" = 0 ]; }
+different() { [ "$(pixels_differing "$@")" -gt 0 ] 2>/dev/null; }
+# True when the main window becomes drawn alike ("same") or unlike ("different") the snapshot in
+# the region within three seconds.
+becomes() {
   local n=0
   for _ in $(seq 30); do
     n=$((n + 1))
     say "snap ZodiViva $WORK/now$n.png"
     value ZodiViva.Shape1.FillColor >/dev/null
-    "$1"_slots "$2" "$WORK/now$n.png" && return 0
+    "$1" "$2" "$3" "$WORK/now$n.png" && return 0
     sleep 0.1
   done
   return 1
@@ -76,7 +87,7 @@ say "snap ZodiViva $WORK/untouched.png"
 
 # The arrows: the first shows the frame on slot 0, then Right, Right, Down reach slot 6.
 keys_to Varnelo Right
-slots_become different "$WORK/untouched.png" || fail "the first arrow drew no frame"
+becomes different $slots "$WORK/untouched.png" || fail "the first arrow drew no frame"
 keys Right Right Down
 check ZodiViva.Shape1.FillColor '&H00000000' "the arrows alone select nothing"
 slot6=$(value 'ZodiViva.Image1(6).Tag')
@@ -144,11 +155,25 @@ check ZmForm.Loaded False "Return in the zoom window"
 
 # A mouse click on the window's background takes the frame away.
 keys_to Varnelo Left
-slots_become different "$WORK/untouched.png" || fail "the arrow drew no frame"
-main=$(wait_for_window Varnelo)
-xdotool mousemove --window "$main" 8 100 click 1
-slots_become same "$WORK/untouched.png" ||
+becomes different $slots "$WORK/untouched.png" || fail "the arrow drew no frame"
+click_main 8 80
+becomes same $slots "$WORK/untouched.png" ||
   fail "after a mouse click the slots are not drawn as before the keys"
+
+# The folder list focused by a click on its open folder, the pointer then away from it (an entry
+# under the pointer is drawn lighter); four Tabs round the tab order give it the focus again,
+# which frames its entry until the next click.
+click_main 230 110
+point_main 8 80
+sleep 0.5
+say "snap ZodiViva $WORK/list_clicked.png"
+check ZodiViva.Dir1.Path "$icons" "the click on the open folder"
+keys Tab Tab Tab Tab
+becomes different $folders "$WORK/list_clicked.png" || fail "Tab into the folder list framed nothing"
+click_main 230 110
+point_main 8 80
+becomes same $folders "$WORK/list_clicked.png" ||
+  fail "after a mouse click the folder list is not drawn as before the keys"
 
 stop_runner
 echo "every key runs its command from the main and the zoom window; the frame comes and goes"
