@@ -167,6 +167,10 @@ IconChoice readEntry(std::string_view file, const DirectoryEntry& entry) {
 
 bool fits(const IconImage& image, int side) { return image.width <= side && image.height <= side; }
 
+bool covers(const IconImage& image, int side) {
+  return image.width >= side && image.height >= side;
+}
+
 // True when CANDIDATE is to be shown at SIDE x SIDE rather than BEST.
 bool preferred(const IconImage& candidate, const IconImage& best, int side) {
   if (fits(candidate, side) != fits(best, side)) return fits(candidate, side);
@@ -178,21 +182,25 @@ bool preferred(const IconImage& candidate, const IconImage& best, int side) {
   return candidate.depth > best.depth;
 }
 
+// True when CANDIDATE makes a thumbnail of SIDE x SIDE rather than BEST.
+bool preferredForThumbnail(const IconImage& candidate, const IconImage& best, int side) {
+  if (covers(candidate, side) != covers(best, side)) return covers(candidate, side);
+  const int candidateArea = candidate.width * candidate.height;
+  const int bestArea = best.width * best.height;
+  if (candidateArea != bestArea) {
+    return covers(candidate, side) ? candidateArea < bestArea : candidateArea > bestArea;
+  }
+  return candidate.depth > best.depth;
+}
+
+using Preference = bool (*)(const IconImage& candidate, const IconImage& best, int side);
+
+IconChoice bestIconImage(std::string_view file, int side, Preference preference);
+
 // Hands each entry of the directory, readable or not, to USE in the directory's order; the
 // fault of the header or of the directory when there are no entries to read.
 std::optional<IconError> readEntries(std::string_view file,
-                                     const std::function<void(const IconChoice&)>& use) {
-  if (!hasIconHeader(file)) return IconError::NotAnIcon;
-  const std::size_t count = le16(file, 4);
-  if (count == 0) return IconError::NoEntries;
-  if (file.size() < kHeaderSize + count * kDirectoryEntrySize) {
-    return IconError::DirectoryTruncated;
-  }
-  for (std::size_t index = 0; index < count; ++index) {
-    use(readEntry(file, directoryEntry(file, index)));
-  }
-  return std::nullopt;
-}
+                                     const std::function<void(const IconChoice&)>& use);
 
 }  // namespace
 
@@ -227,19 +235,11 @@ bool hasIconHeader(std::string_view file) {
 }
 
 IconChoice chooseIconImage(std::string_view file, int side) {
-  std::optional<IconImage> best;
-  std::optional<IconError> firstFault;
-  const std::optional<IconError> fault = readEntries(file, [&](const IconChoice& entry) {
-    if (const auto* entryFault = std::get_if<IconError>(&entry)) {
-      if (!firstFault) firstFault = *entryFault;
-    } else if (const auto& image = std::get<IconImage>(entry);
-               !best || preferred(image, *best, side)) {
-      best = image;
-    }
-  });
-  if (fault) return *fault;
-  if (best) return *best;
-  return *firstFault;
+  return bestIconImage(file, side, preferred);
+}
+
+IconChoice chooseThumbnailImage(std::string_view file, int side) {
+  return bestIconImage(file, side, preferredForThumbnail);
 }
 
 std::vector<IconImage> readableIconImages(std::string_view file) {
@@ -249,5 +249,40 @@ std::vector<IconImage> readableIconImages(std::string_view file) {
   });
   return images;
 }
+
+namespace {
+
+// The readable entry that PREFERENCE puts first; when none is readable, the first entry's fault.
+IconChoice bestIconImage(std::string_view file, int side, Preference preference) {
+  std::optional<IconImage> best;
+  std::optional<IconError> firstFault;
+  const std::optional<IconError> fault = readEntries(file, [&](const IconChoice& entry) {
+    if (const auto* entryFault = std::get_if<IconError>(&entry)) {
+      if (!firstFault) firstFault = *entryFault;
+    } else if (const auto& image = std::get<IconImage>(entry);
+               !best || preference(image, *best, side)) {
+      best = image;
+    }
+  });
+  if (fault) return *fault;
+  if (best) return *best;
+  return *firstFault;
+}
+
+std::optional<IconError> readEntries(std::string_view file,
+                                     const std::function<void(const IconChoice&)>& use) {
+  if (!hasIconHeader(file)) return IconError::NotAnIcon;
+  const std::size_t count = le16(file, 4);
+  if (count == 0) return IconError::NoEntries;
+  if (file.size() < kHeaderSize + count * kDirectoryEntrySize) {
+    return IconError::DirectoryTruncated;
+  }
+  for (std::size_t index = 0; index < count; ++index) {
+    use(readEntry(file, directoryEntry(file, index)));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 }  // namespace platform

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstddef>
+#include <optional>
+#include <string>
 
+#include "platform/formats/icon_file.h"
+#include "platform/formats/regular_file.h"
 #include "platform/system/pictures.h"
 
 namespace qt {
-
-// The largest picture file that is read at all.
-constexpr std::size_t kMaxPictureFileBytes = 16 * 1024 * 1024;
 
 // Icon and cursor files by the program's own reader, every other picture by Qt's image
 // readers, with limits on file size and on the memory a picture may take.
@@ -17,5 +17,10 @@ class QtPictures final : public platform::Pictures {
   platform::LoadedPicture load(const std::string& path) override;
   platform::LoadedPicture decode(std::string_view bytes, const std::string& source) override;
 };
+
+// The file at PATH read as a picture file is: whole, regular, within the size limit.
+platform::FileBytes readPictureFile(const std::string& path);
+// An icon file's entry decoded at its own size; none when its PNG image cannot be decoded.
+std::optional<platform::Bitmap> decodeIconImage(const platform::IconImage& entry);
 
 }  // namespace qt

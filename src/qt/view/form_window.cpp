@@ -1,13 +1,16 @@
 #include "qt/view/form_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 
 #include "forms/runtime.h"
@@ -109,6 +112,7 @@ FormWindow::FormWindow(forms::Form& form, const WindowAccess* access)
       access_(access),
       client_(new Surface(form, nullptr, this)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  setAcceptDrops(static_cast<bool>(form.onDrop));
   client_->setAccess(access);
   if (access) {
     keys_ = std::make_unique<WindowKeys>(form, *access, client_);
@@ -317,6 +321,31 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (keys_ && keys_->press(*event, onPanel)) return;
   if (event->key() == Qt::Key_Escape) return pressCancelButton();
   QWidget::keyPressEvent(event);
+}
+
+// An icon dragged out of the program's own windows and brought back is no drop: it came from
+// another program only when it has no source here.
+bool FormWindow::takesDrop(const QDropEvent& event) const {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return !detached_ && !event.source() && event.mimeData()->hasUrls() && (!modal || modal == this);
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (takesDrop(*event)) event->acceptProposedAction();
+}
+
+// The first of the files dropped, by its path; any other address as it is written. It opens
+// once the drop is over, so that the program that dropped it is not kept waiting by a message.
+void FormWindow::dropEvent(QDropEvent* event) {
+  if (!takesDrop(*event)) return;
+  const QUrl url = event->mimeData()->urls().value(0);
+  const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+  event->acceptProposedAction();
+  QTimer::singleShot(0, this, [this, path = path.toStdString()] {
+    if (detached_) return;
+    // Its own copy: the handler may close the window that holds it.
+    if (auto onDrop = form_.onDrop) onDrop(path);
+  });
 }
 
 void FormWindow::pressCancelButton() {

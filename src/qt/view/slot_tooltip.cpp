@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/formats/icon_file.h"
-#include "platform/formats/regular_file.h"
 #include "qt/services/qt_pictures.h"
 
 namespace qt {
@@ -21,7 +20,7 @@ QString sizeText(int width, int height) {
 
 QString slotToolTip(const std::string& path) {
   const QString name = QString::fromStdString(path.substr(path.rfind('/') + 1));
-  const platform::FileBytes file = platform::readRegularFile(path, kMaxPictureFileBytes);
+  const platform::FileBytes file = readPictureFile(path);
   std::set<std::pair<int, int>> sizes;
   if (file.state == platform::FileBytes::State::read) {
     for (const platform::IconImage& image : platform::readableIconImages(file.bytes)) {
