@@ -7,7 +7,7 @@ namespace script {
 Session::Session(qt::ProgramWindows& windows, std::function<void()> ended)
     : windows_(windows), input_(windows_.view) {
   windows_.runtime.onPointerChanged = [](forms::Form& form) {
-    if (form.name() == "ZodiViva") printLine("! pointer " + std::to_string(form.mousePointer()));
+    if (form.name() == varnelo::MainWindow::spec().name) printLine("! pointer " + std::to_string(form.mousePointer()));
   };
   windows_.runtime.onEnd = [ended = std::move(ended)] {
     printLine("! end");
