@@ -30,4 +30,20 @@ class Result {
   std::variant<T, Failure> outcome_;
 };
 
+// What a service that gives no value gives: done, or the failure with its cause.
+template <>
+class Result<void> {
+ public:
+  Result() = default;
+  Result(Failure failure) : failure_(std::move(failure)), failed_(true) {}
+
+  explicit operator bool() const { return !failed_; }
+  // The cause; only when it failed.
+  const std::string& cause() const { return failure_.cause; }
+
+ private:
+  Failure failure_;
+  bool failed_ = false;
+};
+
 }  // namespace platform
