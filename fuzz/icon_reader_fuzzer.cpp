@@ -57,12 +57,12 @@ void checkReadable(std::string_view file) {
 // The picture shown for the file is 32 x 32, or the file is refused with a reason.
 void checkShown(std::string_view file) {
   static qt::QtPictures pictures;
-  const platform::LoadedPicture loaded = pictures.decode(file, "fuzz.ico");
-  if (!loaded.picture) {
-    require(!loaded.failure.empty());
+  const platform::Result<platform::PicturePtr> loaded = pictures.decode(file, "fuzz.ico");
+  if (!loaded) {
+    require(!loaded.cause().empty());
     return;  // a damaged icon: the unreadable-file icon is shown instead
   }
-  const platform::Bitmap& shown = loaded.picture->bitmap;
+  const platform::Bitmap& shown = loaded.value()->bitmap;
   require(shown.width == platform::kShownIconSide && shown.height == platform::kShownIconSide);
   require(shown.argb.size() == static_cast<std::size_t>(shown.width) * shown.height);
 }
