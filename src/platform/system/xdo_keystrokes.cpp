@@ -129,27 +129,27 @@ std::optional<charcodemap_t> keyOnKeyboard(const xdo_t* xdo, char32_t character)
 
 class XdoKeystrokes : public Keystrokes {
  public:
-  bool activate(const std::string& title) override {
+  Result<void> activate(const std::string& title) override {
     target_.reset();
     xdo_.reset();
     if (!connection_) connection_ = openConnection();
-    if (!connection_) return false;
+    if (!connection_) return Failure{"no X display to send keystrokes to"};
     library_ = xdoLibrary();
-    if (library_ == nullptr) return false;
+    if (library_ == nullptr) return Failure{"the keystroke library libxdo cannot be loaded"};
     // Made again for each send: it reads the keyboard map, which the user may have changed.
     xdo_ = Xdo(library_->newWithOpenedDisplay(connection_.get(), DisplayString(connection_.get()),
                                               false),
                XdoFree{library_});
-    if (!xdo_) return false;
+    if (!xdo_) return Failure{"libxdo cannot work on this display"};
     xdo_->quiet = True;
     const std::optional<Window> window = windowTitled(*library_, xdo_.get(), title);
-    if (!window) return false;
+    if (!window) return Failure{"no window titled \"" + title + "\""};
     if (!activatedByManager(*library_, xdo_.get(), *window) &&
         !focusDirectly(connection_.get(), *window)) {
-      return false;
+      return Failure{"the window \"" + title + "\" cannot be made the focus"};
     }
     target_ = window;
-    return true;
+    return {};
   }
 
   // The keys go through XTEST like a real keyboard's: programs often ignore keys sent to a
