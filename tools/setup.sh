@@ -32,9 +32,10 @@ install_packages() {
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# Builds the targets named, or every target when none is named.
 build() {
   cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$top/build" -j "$(nproc)"
+  cmake --build "$top/build" -j "$(nproc)" ${1:+--target "$@"}
 }
 
 # The unit tests and the scenarios again under AddressSanitizer and UBSan, in build-asan/: the
