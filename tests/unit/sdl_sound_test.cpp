@@ -88,7 +88,8 @@ struct Device {
 enum ChildExit { kFinished = 0, kSdlAlreadyLoaded = 2, kSlowPlay = 3 };
 
 // Plays STEPS in a forked child, which loads SDL and sets up its audio afresh with its own
-// driver, then destroys the player. Tells how the child ended.
+// driver, then destroys the player. Tells how the child ended. SDL must not be loaded before:
+// this test program links what the program links, and nothing of it may bring SDL in.
 std::string playInChild(const Device& device, const std::vector<Step>& steps) {
   const pid_t child = fork();
   if (child == 0) {
