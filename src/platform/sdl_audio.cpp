@@ -18,6 +18,8 @@ std::optional<SdlAudio> findFunctions(void* library) {
 }  // namespace
 
 std::optional<SdlAudio> loadSdlAudio(const char* library) {
+  // Bound lazily: most of what SDL and the libraries it brings hold is never called, and binding
+  // it all would only delay the first sound.
   void* handle = dlopen(library, RTLD_LAZY | RTLD_LOCAL);
   if (handle == nullptr) return std::nullopt;
   std::optional<SdlAudio> audio = findFunctions(handle);
