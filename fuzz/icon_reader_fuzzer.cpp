@@ -7,8 +7,8 @@
 #include <variant>
 
 #include "harness.h"
-#include "platform/icon_dib.h"
-#include "platform/icon_file.h"
+#include "platform/formats/icon_dib.h"
+#include "platform/formats/icon_file.h"
 #include "qt/services/qt_pictures.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <optional>
 #include <variant>
 
-#include "platform/icon_dib.h"
-#include "platform/icon_file.h"
-#include "platform/regular_file.h"
+#include "platform/formats/icon_dib.h"
+#include "platform/formats/icon_file.h"
+#include "platform/formats/regular_file.h"
 
 namespace qt {
 
