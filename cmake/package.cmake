@@ -21,6 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL is loaded at the first sound played, so dpkg-shlibdeps does not see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libsdl2-2.0-0)
-# The stand-in for the font the windows name; without it Qt picks another.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-ipafont-gothic)
+# The stand-in for the font the windows name, without which Qt picks another, and a text
+# editor for the help file: those the program looks for that Debian has.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-ipafont-gothic, gnome-text-editor | gedit | kate | mousepad | pluma | featherpad")
 include(CPack)

@@ -135,13 +135,21 @@ platform::LoadedPicture decodePicture(std::string_view bytes, const std::string&
 QtPictures::QtPictures() { QImageReader::setAllocationLimit(kAllocationLimitMb); }
 
 platform::LoadedPicture QtPictures::load(const std::string& path) {
-  const platform::FileBytes file = platform::readRegularFile(path, kMaxFileBytes);
+  const platform::FileBytes file = readPictureFile(path);
   if (file.state != platform::FileBytes::State::read) return refused(path, whyUnread(file.state));
   return decode(file.bytes, path);
 }
 
 platform::LoadedPicture QtPictures::decode(std::string_view bytes, const std::string& source) {
   return platform::hasIconHeader(bytes) ? decodeIcon(bytes, source) : decodePicture(bytes, source);
+}
+
+platform::FileBytes readPictureFile(const std::string& path) {
+  return platform::readRegularFile(path, kMaxFileBytes);
+}
+
+std::optional<platform::Bitmap> decodeIconImage(const platform::IconImage& entry) {
+  return decodeEntry(entry);
 }
 
 }  // namespace qt
