@@ -22,6 +22,7 @@
 #include "platform/system/sound.h"
 #include "qt/services/qt_pictures.h"
 #include "shell/windows.h"
+#include "temporary_folder.h"
 
 namespace made_up {
 
@@ -60,7 +61,9 @@ class MadeUpFiles final : public platform::FileSystem {
     if (!folders.contains(folder)) return std::nullopt;
     return folder;
   }
-  std::vector<std::string> subfolders(const std::string&) override { return {}; }
+  std::vector<std::string> subfolders(const std::string& folder) override {
+    return subfolderNames[folder];
+  }
   std::optional<std::string> currentFolder() override { return "/work"; }
   // Each listing of a folder yields the next entry of its queue of name lists (none: empty).
   std::unique_ptr<platform::FolderListing> list(const std::string& folder,
@@ -75,6 +78,8 @@ class MadeUpFiles final : public platform::FileSystem {
 
   static constexpr const char* kFloppy = "/media/floppy";
   std::set<std::string> folders{"/", "/prog", "/work", kFloppy};
+  // The names of a folder's subfolders, which are also to be in folders to open.
+  std::map<std::string, std::vector<std::string>> subfolderNames;
 };
 
 struct Messages final : platform::Dialogs {
@@ -114,7 +119,8 @@ struct MadeUpProgram {
   forms::Runtime runtime{files, pictures};
   Messages dialogs;
   Quiet quiet;
-  std::filesystem::path settings = std::filesystem::temp_directory_path() / "no-such-settings";
+  TemporaryFolder scratch;
+  std::filesystem::path settings = scratch / "no-such-settings";
   platform::Profile profile{settings.string()};
   varnelo::Services services{.programFile = platform::programFileAt("/prog/varnelo", ""),
                              .screen = quiet,

@@ -12,6 +12,7 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include "platform/formats/letter_case.h"
 #include "qt/view/folder_list_widget.h"
 #include "qt/view/forms_events.h"
 #include "qt/view/painting.h"
@@ -27,9 +28,10 @@ std::pair<int, QString> keyNamed(const std::string& name) {
   if (name == "Escape") return {Qt::Key_Escape, QString()};
   if (name == "Return") return {Qt::Key_Return, QStringLiteral("\r")};
   if (name == "Tab") return {Qt::Key_Tab, QStringLiteral("\t")};
-  if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
-    return {Qt::Key_A + (std::toupper(static_cast<unsigned char>(name[0])) - 'A'),
-            QString::fromStdString(name)};
+  // A letter is an ASCII one, whatever the user's language.
+  const char letter = name.size() == 1 ? platform::lowerAscii(name[0]) : '\0';
+  if (letter >= 'a' && letter <= 'z') {
+    return {Qt::Key_A + (letter - 'a'), QString::fromStdString(name)};
   }
   return {0, QString()};
 }
@@ -113,7 +115,7 @@ void UserInput::doubleClick(const forms::Control& control, int x, int y) {
 bool UserInput::pickDrive(const forms::Control& driveList, const std::string& drive) {
   auto* list = qobject_cast<QComboBox*>(view_.widgetOf(driveList));
   if (!list) return false;
-  int index = list->findData(QString::fromStdString(drive));
+  int index = list->findData(QByteArray::fromStdString(drive));
   if (index < 0) return false;
   if (!reachable(driveList.form()) || !list->isVisible() || !list->isEnabled()) return true;
   list->setCurrentIndex(index);

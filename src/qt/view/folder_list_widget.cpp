@@ -32,7 +32,7 @@ FolderListWidget::FolderListWidget(forms::Control& control, platform::FileSystem
   // a folder of many subfolders then measures one row, not each.
   setUniformItemSizes(true);
   connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    if (!detached_) open(item->data(Qt::UserRole).toString().toStdString());
+    if (!detached_) open(item->data(Qt::UserRole).toByteArray().toStdString());
   });
 }
 
@@ -45,7 +45,8 @@ void FolderListWidget::sync() {
   int depth = 0;
   auto add = [this](const std::string& path, const std::string& name, int indent) {
     auto* item = new QListWidgetItem(QString(indent * 2, ' ') + QString::fromStdString(name));
-    item->setData(Qt::UserRole, QString::fromStdString(path));
+    // The path's own bytes: a name that is not UTF-8 would not come back from a QString.
+    item->setData(Qt::UserRole, QByteArray::fromStdString(path));
     addItem(item);
     return item;
   };

@@ -11,7 +11,8 @@ class FileSystem;
 namespace qt {
 
 // A folder list: the open folder's path from the root down, its subfolders below it; a
-// double click or Enter on an entry opens that folder.
+// double click or Enter on an entry opens that folder. Each entry keeps its folder's path as
+// bytes, whatever they are.
 class FolderListWidget final : public QListWidget {
   Q_OBJECT
 

@@ -43,10 +43,11 @@ QComboBox* makeDriveList(forms::Control& control, platform::FileSystem& files, Q
   auto* list = new QComboBox(parent);
   list->setFont(fontOf(control.font()));
   for (const std::string& drive : files.drives()) {
-    list->addItem(QString::fromStdString(drive), QString::fromStdString(drive));
+    list->addItem(QString::fromStdString(drive), QByteArray::fromStdString(drive));
   }
+  // Each entry keeps its drive's bytes, whatever they are.
   QObject::connect(list, &QComboBox::activated, list, [&control, list](int index) {
-    control.setDrive(list->itemData(index).toString().toStdString());
+    control.setDrive(list->itemData(index).toByteArray().toStdString());
   });
   return list;
 }
@@ -66,9 +67,10 @@ void syncLook(const forms::Control& control, QWidget* widget) {
 }
 
 void syncDriveList(const forms::Control& control, QComboBox* list) {
-  int index = list->findData(QString::fromStdString(control.drive()));
+  const QByteArray drive = QByteArray::fromStdString(control.drive());
+  int index = list->findData(drive);
   if (index < 0) {
-    list->addItem(QString::fromStdString(control.drive()), QString::fromStdString(control.drive()));
+    list->addItem(QString::fromStdString(control.drive()), drive);
     index = list->count() - 1;
   }
   list->setCurrentIndex(index);
@@ -276,10 +278,22 @@ void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (detached_ || syncing_) return;
   if (event->type() == QEvent::WindowStateChange) {
+    if (isMinimized() && !form_.minButton()) return bringBack();
     form_.userChangedState(isMinimized() ? forms::kMinimized : forms::kNormal);
   } else if (event->type() == QEvent::ActivationChange) {
     form_.userActivated(isActiveWindow());
   }
+}
+
+void FormWindow::bringBack() {
+  // Once the window system has finished minimising it: a state changed back from inside its
+  // own change is lost.
+  QTimer::singleShot(0, this, [this] {
+    if (detached_ || !isMinimized()) return;
+    showNormal();
+    raise();
+    activateWindow();
+  });
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {

@@ -43,6 +43,9 @@ class FormWindow final : public QWidget {
   QWidget* createWidget(forms::Control& control, QWidget* parent);
   void setTabOrder();
   void pressCancelButton();
+  // A window that has no minimise button, which a window manager minimised all the same, is
+  // shown again at once: a modal one would otherwise block the program out of sight.
+  void bringBack();
   // True when the window takes what another program drags over it: a file or folder, while no
   // modal window blocks it.
   bool takesDrop(const QDropEvent& event) const;

@@ -7,6 +7,7 @@
 
 #include "forms/runtime.h"
 #include "forms/view.h"
+#include "qt/view/awaited_window.h"
 
 class QEventLoop;
 class QWidget;
@@ -43,6 +44,11 @@ class QtView final : public QObject, public forms::View {
   QPoint clientPosition(const forms::Control& control) const;
   // The widget of a windowed control (picture box, lists, buttons, ...), or nullptr.
   QWidget* widgetOf(const forms::Control& control);
+  // The window last shown or activated, while the window system still owes it an answer.
+  AwaitedWindow& awaited() { return awaited_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Entry {
@@ -58,6 +64,7 @@ class QtView final : public QObject, public forms::View {
   forms::Runtime& runtime_;
   std::map<const forms::Form*, Entry> windows_;
   std::map<const forms::Form*, QEventLoop*> modalLoops_;
+  AwaitedWindow awaited_;
 };
 
 }  // namespace qt
