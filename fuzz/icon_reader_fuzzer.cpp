@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "harness.h"
 #include "platform/formats/icon_dib.h"
@@ -33,15 +34,35 @@ void checkChoice(std::string_view file, const platform::IconChoice& choice) {
   require(bitmap.argb.size() == static_cast<std::size_t>(image->width) * image->height);
 }
 
+// The readable entries (a slot's tooltip lists their sizes) lie in the file, and the entry
+// chosen for showing is one of them; a file with none shows none.
+void checkReadable(std::string_view file) {
+  const std::vector<platform::IconImage> images = platform::readableIconImages(file);
+  for (const platform::IconImage& image : images) {
+    require(within(image.data, file));
+    require(image.width >= 1 && image.width <= platform::kMaxIconSide);
+    require(image.height >= 1 && image.height <= platform::kMaxIconSide);
+  }
+  const platform::IconChoice choice = platform::chooseIconImage(file);
+  const auto* chosen = std::get_if<platform::IconImage>(&choice);
+  require((chosen != nullptr) == !images.empty());
+  if (!chosen) return;
+  bool listed = false;
+  for (const platform::IconImage& image : images) {
+    listed |= image.data.data() == chosen->data.data();
+  }
+  require(listed);
+}
+
 // The picture shown for the file is 32 x 32, or the file is refused with a reason.
 void checkShown(std::string_view file) {
   static qt::QtPictures pictures;
-  const platform::LoadedPicture loaded = pictures.decode(file, "fuzz.ico");
-  if (!loaded.picture) {
-    require(!loaded.failure.empty());
+  const platform::Result<platform::PicturePtr> loaded = pictures.decode(file, "fuzz.ico");
+  if (!loaded) {
+    require(!loaded.cause().empty());
     return;  // a damaged icon: the unreadable-file icon is shown instead
   }
-  const platform::Bitmap& shown = loaded.picture->bitmap;
+  const platform::Bitmap& shown = loaded.value()->bitmap;
   require(shown.width == platform::kShownIconSide && shown.height == platform::kShownIconSide);
   require(shown.argb.size() == static_cast<std::size_t>(shown.width) * shown.height);
 }
@@ -55,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkChoice(file, platform::chooseIconImage(file));
     // The thumbnailer's choice, for the largest thumbnails file managers ask for.
     checkChoice(file, platform::chooseThumbnailImage(file, 256));
+    checkReadable(file);
     checkShown(file);
   });
   return 0;

@@ -10,8 +10,6 @@ constexpr int kZoomStep = 480;
 // 4825 twips wide); at this width or more it goes back to level 1.
 constexpr int kZoomGrowsBelowWidth = 4820;
 
-const forms::FormSpec& zoomWindowSpec();
-const std::vector<forms::ControlSpec>& zoomWindowLayout();
 // Wires the zoom window's handlers.
 void BuildZoomWindow(Program& program, ZoomWindow& zoom);
 // Grows the window and its image by one step for each level from 2 up to ZmStyle.

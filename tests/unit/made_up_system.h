@@ -96,8 +96,12 @@ struct Quiet final : platform::Sound, platform::Clipboard, platform::Launcher,
   void play(const std::string&) override {}
   void clear() override {}
   void setBitmap(const platform::Bitmap&) override {}
-  bool run(const std::string&, const std::string&) override { return false; }
-  bool activate(const std::string&) override { return false; }
+  platform::Result<void> run(const std::string&, const std::string&) override {
+    return platform::Failure{"no programs here"};
+  }
+  platform::Result<void> activate(const std::string&) override {
+    return platform::Failure{"no windows here"};
+  }
   void type(const std::string&) override {}
   int widthTwips() override { return 9600; }
   int heightTwips() override { return 7200; }

@@ -93,7 +93,7 @@ TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
       EXPECT_EQ(image->height, chosen->height) << name;
       EXPECT_EQ(image->depth, chosen->depth) << name;
       EXPECT_EQ(image->kind, chosen->kind) << name;
-      const platform::PicturePtr picture = pictures.load(path).picture;
+      const platform::PicturePtr picture = pictures.load(path).value();
       EXPECT_EQ(picture->bitmap.width, 32) << name;
       EXPECT_EQ(picture->bitmap.height, 32) << name;
       EXPECT_EQ(picture->bitmap.argb.size(), 32u * 32u) << name;
@@ -102,7 +102,7 @@ TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
       const auto* error = std::get_if<IconError>(&choice);
       ASSERT_NE(error, nullptr) << name;
       EXPECT_EQ(*error, std::get<IconError>(known->second)) << name;
-      EXPECT_FALSE(pictures.load(path).picture) << name;
+      EXPECT_FALSE(pictures.load(path)) << name;
     }
   }
   EXPECT_EQ(seen, static_cast<int>(corpusOutcomes().size())) << "corpus files went missing";
@@ -193,7 +193,7 @@ std::string bmpFile(int width, int height, const std::vector<std::string>& rowsF
 TEST(QtPicturesDecode, BitmapKeepsItsNaturalSizeAndPixels) {
   const std::string bmp = bmpFile(
       3, 2, {"\x01\x02\x03\x04\x05\x06\x07\x08\x09", "\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF"s});
-  const platform::PicturePtr picture = qt::QtPictures().decode(bmp, "check.bmp").picture;
+  const platform::PicturePtr picture = qt::QtPictures().decode(bmp, "check.bmp").value();
   EXPECT_EQ(picture->source, "check.bmp");
   EXPECT_EQ(picture->bitmap.width, 3);
   EXPECT_EQ(picture->bitmap.height, 2);
@@ -207,7 +207,7 @@ TEST(QtPicturesDecode, SmallIconGrowsTo32WithoutSmoothing) {
   const Dib dib{2,           2, 24, {}, {"\x00\x00\xFF\x00\xFF\x00"s, "\xFF\x00\x00\x00\x00\x00"s},
                 {"", "\x40"}};
   const platform::PicturePtr picture =
-      qt::QtPictures().decode(iconFile({{dibBytes(dib), 2, 2, 1, 24}}), "small.ico").picture;
+      qt::QtPictures().decode(iconFile({{dibBytes(dib), 2, 2, 1, 24}}), "small.ico").value();
   ASSERT_EQ(picture->bitmap.width, 32);
   ASSERT_EQ(picture->bitmap.height, 32);
   const auto at = [&](int x, int y) { return picture->bitmap.argb[y * 32 + x]; };
@@ -221,7 +221,7 @@ TEST(QtPicturesDecode, SmallIconGrowsTo32WithoutSmoothing) {
 
 TEST(QtPicturesDecode, PngEntryDecodes) {
   const Entry png{pngBytes(16, 16, 0x80112233), 16, 16, 1, 32};
-  const platform::PicturePtr picture = qt::QtPictures().decode(iconFile({png}), "png.ico").picture;
+  const platform::PicturePtr picture = qt::QtPictures().decode(iconFile({png}), "png.ico").value();
   ASSERT_EQ(picture->bitmap.argb.size(), 32u * 32u);
   EXPECT_EQ(picture->bitmap.argb.front(), 0x80112233u);
   EXPECT_EQ(picture->bitmap.argb.back(), 0x80112233u);
@@ -234,13 +234,13 @@ TEST(QtPicturesDecode, UndecodableChosenEntryMakesTheFileUnreadable) {
   png.data.replace(png.data.find("IDAT") + 4, 8, "garbage!");
   const std::string file = iconFile({png, dibEntry(16, 16, 4)});
   ASSERT_EQ(std::get<IconImage>(platform::chooseIconImage(file)).kind, IconImageKind::Png);
-  EXPECT_FALSE(qt::QtPictures().decode(file, "broken.ico").picture);
+  EXPECT_FALSE(qt::QtPictures().decode(file, "broken.ico"));
 }
 
 TEST(QtPicturesDecode, RefusesWhatIsNoPicture) {
   const std::string hugeBmp = bmpFile(30000, 30000, {});
   for (const std::string& bytes : {""s, "hello, world"s, hugeBmp, iconFile({dibEntry(8, 8, 2)})}) {
-    EXPECT_FALSE(qt::QtPictures().decode(bytes, "bad").picture) << bytes.size();
+    EXPECT_FALSE(qt::QtPictures().decode(bytes, "bad")) << bytes.size();
   }
 }
 
@@ -257,7 +257,7 @@ TEST(QtPicturesLoad, RefusesMissingFoldersFifosAndOversizedFiles) {
   const HangGuard guard;
   qt::QtPictures pictures;
   for (const std::filesystem::path& path : {folder / "missing.ico", folder, fifo, oversized}) {
-    EXPECT_FALSE(pictures.load(path.string()).picture) << path;
+    EXPECT_FALSE(pictures.load(path.string())) << path;
   }
   std::filesystem::remove_all(folder);
 }

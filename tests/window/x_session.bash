@@ -96,3 +96,21 @@ check_value() {
   actual=$(value "$1")
   [ "$actual" = "$2" ] || fail "$3: $1 = '$actual', expected '$2'"
 }
+
+# Checks that NAME is EXPECTED, or becomes so within three seconds: keys typed on the display
+# reach the program some time after xdotool has sent them.
+check_eventually() {
+  local actual
+  for _ in $(seq 30); do
+    actual=$(value "$1")
+    [ "$actual" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$3: $1 = '$actual', expected '$2'"
+}
+
+# Closes the main window, which ends the script, and waits for the runner as end_runner does.
+stop_runner() {
+  say "close ZodiViva"
+  end_runner
+}

@@ -24,15 +24,14 @@ constexpr int kMaxPictureSide = 4096;
 // Enough for one picture of the largest size at four bytes a pixel.
 constexpr int kAllocationLimitMb = kMaxPictureSide * kMaxPictureSide * 4 / (1024 * 1024);
 
-platform::LoadedPicture refused(const std::string& source, std::string_view why) {
-  return {nullptr, source + ": " + std::string(why)};
+platform::Result<platform::PicturePtr> refused(const std::string& source, std::string_view why) {
+  return platform::Failure{source + ": " + std::string(why)};
 }
 
-platform::LoadedPicture shown(platform::Bitmap bitmap, const std::string& source,
+platform::Result<platform::PicturePtr> shown(platform::Bitmap bitmap, const std::string& source,
                               platform::Bitmap finer = {}) {
-  return {std::make_shared<const platform::Picture>(
-              platform::Picture{std::move(bitmap), source, std::move(finer)}),
-          {}};
+  return platform::PicturePtr(std::make_shared<const platform::Picture>(
+      platform::Picture{std::move(bitmap), source, std::move(finer)}));
 }
 
 std::string_view whyUnread(platform::FileBytes::State state) {
@@ -101,7 +100,7 @@ platform::Bitmap finerIcon(std::string_view bytes) {
   return decodeEntry(entry).value_or(platform::Bitmap{});
 }
 
-platform::LoadedPicture decodeIcon(std::string_view bytes, const std::string& source) {
+platform::Result<platform::PicturePtr> decodeIcon(std::string_view bytes, const std::string& source) {
   const platform::IconChoice choice = platform::chooseIconImage(bytes);
   if (const auto* error = std::get_if<platform::IconError>(&choice)) {
     return refused(source, platform::describe(*error));
@@ -115,7 +114,7 @@ bool withinSizeLimit(const QSize& size) {
   return size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
 }
 
-platform::LoadedPicture decodePicture(std::string_view bytes, const std::string& source) {
+platform::Result<platform::PicturePtr> decodePicture(std::string_view bytes, const std::string& source) {
   QByteArray data = borrowed(bytes);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
@@ -134,13 +133,13 @@ platform::LoadedPicture decodePicture(std::string_view bytes, const std::string&
 // Qt keeps the limit for the whole process; every reader here wants the same one.
 QtPictures::QtPictures() { QImageReader::setAllocationLimit(kAllocationLimitMb); }
 
-platform::LoadedPicture QtPictures::load(const std::string& path) {
+platform::Result<platform::PicturePtr> QtPictures::load(const std::string& path) {
   const platform::FileBytes file = readPictureFile(path);
   if (file.state != platform::FileBytes::State::read) return refused(path, whyUnread(file.state));
   return decode(file.bytes, path);
 }
 
-platform::LoadedPicture QtPictures::decode(std::string_view bytes, const std::string& source) {
+platform::Result<platform::PicturePtr> QtPictures::decode(std::string_view bytes, const std::string& source) {
   return platform::hasIconHeader(bytes) ? decodeIcon(bytes, source) : decodePicture(bytes, source);
 }
 

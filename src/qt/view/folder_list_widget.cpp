@@ -1,5 +1,8 @@
 #include "qt/view/folder_list_widget.h"
 
+#include <QFocusEvent>
+#include <QPainter>
+
 #include "forms/error.h"
 #include "platform/system/filesystem.h"
 
@@ -55,6 +58,42 @@ void FolderListWidget::sync() {
   std::string prefix = folder == "/" ? "/" : folder + "/";
   for (const std::string& name : files_.subfolders(folder)) add(prefix + name, name, depth);
   setCurrentItem(open);
+}
+
+void FolderListWidget::setKeyboardFocus(bool on) {
+  if (keyboardFocus_ == on) return;
+  keyboardFocus_ = on;
+  viewport()->update();
+}
+
+void FolderListWidget::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) setKeyboardFocus(true);
+}
+
+void FolderListWidget::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  setKeyboardFocus(false);
+}
+
+void FolderListWidget::keyPressEvent(QKeyEvent* event) {
+  setKeyboardFocus(true);
+  QListWidget::keyPressEvent(event);
+}
+
+void FolderListWidget::mousePressEvent(QMouseEvent* event) {
+  setKeyboardFocus(false);
+  QListWidget::mousePressEvent(event);
+}
+
+void FolderListWidget::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  QListWidgetItem* current = currentItem();
+  if (!keyboardFocus_ || !current) return;
+  QPainter painter(viewport());
+  painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+  painter.drawRect(visualItemRect(current).adjusted(0, 0, -1, -1));
 }
 
 bool FolderListWidget::open(const std::string& path) {

@@ -25,11 +25,23 @@ class FolderListWidget final : public QListWidget {
   bool open(const std::string& path);
   void detach() { detached_ = true; }
 
+ protected:
+  // The entry with the keyboard focus is framed only while the focus came by the keyboard: a
+  // Tab into the list or a key in it brings the frame, a mouse press takes it away.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
  private:
+  void setKeyboardFocus(bool on);
+
   forms::Control& control_;
   platform::FileSystem& files_;
   std::string shown_;
   bool detached_ = false;
+  bool keyboardFocus_ = false;
 };
 
 }  // namespace qt

@@ -1,5 +1,6 @@
 #include "qt/view/form_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include "qt/view/painting.h"
 #include "qt/view/screen_placement.h"
 #include "qt/view/surface.h"
+#include "qt/view/surface_accessible.h"
 
 namespace qt {
 
@@ -106,10 +108,18 @@ QIcon iconOf(const forms::Picture& picture) {
 
 }  // namespace
 
-FormWindow::FormWindow(forms::Form& form)
-    : QWidget(nullptr, flagsOf(form)), form_(form), client_(new Surface(form, nullptr, this)) {
+FormWindow::FormWindow(forms::Form& form, const WindowAccess* access)
+    : QWidget(nullptr, flagsOf(form)),
+      form_(form),
+      access_(access),
+      client_(new Surface(form, nullptr, this)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAcceptDrops(static_cast<bool>(form.onDrop));
+  client_->setAccess(access);
+  if (access) {
+    keys_ = std::make_unique<WindowKeys>(form, *access, client_);
+    client_->setKeyboardCursor(keys_->cursor());
+  }
   createWidgets();
   setTabOrder();
   restack();
@@ -131,6 +141,11 @@ void FormWindow::createWidgets() {
     if (forms::isGraphical(control->kind())) continue;
     QWidget* parent = control->container() ? widgetOf(*control->container()) : client_;
     QWidget* widget = createWidget(*control, parent);
+    if (auto* surface = qobject_cast<Surface*>(widget)) surface->setAccess(access_);
+    if (std::string_view name = nameOf(access_, control->name()); !name.empty()) {
+      widget->setAccessibleName(
+          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
     widgets_[control.get()] = widget;
     syncControl(*control);
   }
@@ -237,6 +252,7 @@ void FormWindow::syncControl(forms::Control& control) {
   QWidget* widget = widgetOf(control);
   if (!widget) {
     surfaceOf(control)->update();
+    announce(control);
     return;
   }
   syncing_ = true;
@@ -247,6 +263,12 @@ void FormWindow::syncControl(forms::Control& control) {
   syncContent(control, widget);
   widget->update();
   syncing_ = false;
+}
+
+void FormWindow::announce(forms::Control& control) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(surfaceOf(control));
+  if (auto* drawn = dynamic_cast<SurfaceAccessible*>(surface)) drawn->announce(control);
 }
 
 void FormWindow::restack() {
@@ -303,17 +325,16 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (detached_) return QWidget::keyPressEvent(event);
-  switch (event->key()) {
-    case Qt::Key_Escape:
-      return pressCancelButton();
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // Enter presses the command button that has the focus; no button is the default one.
-      if (auto* button = qobject_cast<QPushButton*>(focusWidget())) return button->click();
-      [[fallthrough]];
-    default:
-      QWidget::keyPressEvent(event);
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // Enter presses the command button that has the focus; no button is the default one.
+  if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && enter) {
+    return button->click();
   }
+  // The keys' gestures may close this window: nothing of it is used after them.
+  const bool onPanel = !focusWidget() || qobject_cast<Surface*>(focusWidget());
+  if (keys_ && keys_->press(*event, onPanel)) return;
+  if (event->key() == Qt::Key_Escape) return pressCancelButton();
+  QWidget::keyPressEvent(event);
 }
 
 // An icon dragged out of the program's own windows and brought back is no drop: it came from

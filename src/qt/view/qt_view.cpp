@@ -6,10 +6,14 @@
 #include "qt/view/form_window.h"
 #include "qt/view/painting.h"
 #include "qt/view/surface.h"
+#include "qt/view/surface_accessible.h"
 
 namespace qt {
 
-QtView::QtView(forms::Runtime& runtime) : runtime_(runtime) {}
+QtView::QtView(forms::Runtime& runtime, const AccessGuide& guide)
+    : runtime_(runtime), guide_(guide) {
+  installSurfaceAccessibility();
+}
 
 QtView::~QtView() { runtime_.attach(nullptr); }
 
@@ -24,7 +28,7 @@ FormWindow* QtView::realize(const forms::Form& form) {
   Entry& entry = it->second;
   // The new window takes the form's whole present state, its visibility included.
   if (!entry.window) {
-    entry.window = std::make_unique<FormWindow>(*entry.form);
+    entry.window = std::make_unique<FormWindow>(*entry.form, accessOf(guide_, entry.form->name()));
     // Its later showings come through the filter; this one came before it.
     entry.window->installEventFilter(this);
     if (entry.window->isVisible()) awaited_.shown(entry.window.get());

@@ -8,6 +8,7 @@
 #include "forms/runtime.h"
 #include "forms/view.h"
 #include "qt/view/awaited_window.h"
+#include "qt/view/window_access.h"
 
 class QEventLoop;
 class QWidget;
@@ -23,7 +24,8 @@ class QtView final : public QObject, public forms::View {
   Q_OBJECT
 
  public:
-  explicit QtView(forms::Runtime& runtime);
+  // GUIDE: how a person reaches the windows without the mouse or without seeing them.
+  QtView(forms::Runtime& runtime, const AccessGuide& guide);
   ~QtView() override;
 
   void created(forms::Form& form) override;
@@ -62,6 +64,7 @@ class QtView final : public QObject, public forms::View {
   FormWindow* find(const forms::Form& form) const;
 
   forms::Runtime& runtime_;
+  const AccessGuide& guide_;
   std::map<const forms::Form*, Entry> windows_;
   std::map<const forms::Form*, QEventLoop*> modalLoops_;
   AwaitedWindow awaited_;
