@@ -1,28 +1,12 @@
-// Starts the program, opens the folder given, draws its first page and writes the process's
-// peak resident memory in kB (VmHWM).
+// Starts the program, opens the folder given and, once its first page is painted, writes the
+// process's peak resident memory in kB (VmHWM) and ends.
 
 #include <QApplication>
+#include <QWidget>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
+#include "first_paint.h"
 #include "started_program.h"
-
-namespace {
-
-std::string peakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word) {
-    if (word == "VmHWM:") {
-      status >> word;
-      return word;
-    }
-  }
-  return "";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -32,7 +16,7 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   bench::StartedProgram started(argc, argv);
   started.openFolder(folder);
-  QApplication::processEvents();
-  std::printf("%s\n", peakResidentKb().c_str());
-  return 0;
+  bench::FirstPaintReporter reporter;
+  started.mainClient()->installEventFilter(&reporter);
+  return QApplication::exec();
 }

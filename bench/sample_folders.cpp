@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "sample_icons.h"
 
@@ -58,6 +59,24 @@ void fillIconFolder(const std::string& folder) {
       linkIcon(original, path);
     }
   }
+}
+
+bool fillRealIconFolder(const std::string& folder, const std::string& corpus) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> originals;
+  std::error_code missing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(corpus, missing)) {
+    if (entry.path().extension() != ".ico") continue;
+    originals.push_back(folder + "/" + entry.path().filename().string());
+    fs::copy_file(entry.path(), originals.back());
+  }
+  if (originals.empty()) return false;
+  for (int copy = static_cast<int>(originals.size()); copy < kRealIcons; ++copy) {
+    const std::string& original = originals[copy % originals.size()];
+    const std::string name = std::to_string(copy) + "-" + fs::path(original).filename().string();
+    linkIcon(original, folder + "/" + name);
+  }
+  return true;
 }
 
 }  // namespace bench

@@ -25,4 +25,10 @@ constexpr int kFolderIcons = 32767;
 // their extensions in mixed case; the rest are empty text files.
 void fillIconFolder(const std::string& folder);
 
+constexpr int kRealIcons = 2016;
+
+// Fills FOLDER with kRealIcons icon files, copies of the icon files (*.ico) of CORPUS in turn.
+// False when CORPUS holds no icon file (a clone without the corpus beside it).
+bool fillRealIconFolder(const std::string& folder, const std::string& corpus);
+
 }  // namespace bench

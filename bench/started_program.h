@@ -15,6 +15,7 @@ class StartedProgram {
   StartedProgram(int argc, char** argv);
 
   varnelo::Program& program() { return windows_.program; }
+  qt::QtView& view() { return windows_.view; }
   // The widget that draws the main window's client area.
   QWidget* mainClient();
   // Opens FOLDER in the folder list, whose change scans it and shows the first page.

@@ -64,9 +64,10 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # VARNELO_WERROR=ON (./test sets it) makes every warning of the project's code an error.
 werror=-DVARNELO_WERROR=${VARNELO_WERROR:-OFF}
 
+# Builds the targets named, or every target when none is named.
 build() {
   cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" >/dev/null
-  cmake --build "$top/build" -j "$(nproc)"
+  cmake --build "$top/build" -j "$(nproc)" ${1:+--target "$@"}
 }
 
 # The unit tests and the scenarios again under AddressSanitizer and UBSan, in build-asan/: the

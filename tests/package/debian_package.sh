@@ -18,7 +18,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = 0.6c ] || fail "the package version is '$(field Version)'"
 [ "$(field Architecture)" = amd64 ] || fail "the architecture is '$(field Architecture)'"
 # dpkg-shlibdeps gives one dependency for each library the program links; the package names
-# those the program loads at run time.
+# those the program loads at run time (SDL, libxdo).
 depends=$(field Depends | tr ',' '\n' | awk '{print $1}')
 for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-2.0-0 libxdo3 libx11-6; do
   grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"

@@ -1,15 +1,17 @@
 #include "platform/system/sound.h"
 
-#include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "temporary_folder.h"
@@ -29,41 +31,43 @@ constexpr auto kPlayLimit = std::chrono::milliseconds(250);
 struct Wave {
   int rate;
   int bitsPerSample;  // 8 (unsigned) or 16 (signed)
-  std::vector<Uint8> data;
+  std::vector<std::uint8_t> data;
 };
 
 // Half a second of one constant 16-bit sample value.
-Wave constant16(int rate, Sint16 value) {
+Wave constant16(int rate, std::int16_t value) {
   Wave wave{rate, 16, {}};
   for (int i = 0; i < rate / 2; ++i) {
-    wave.data.push_back(static_cast<Uint8>(value & 0xFF));
-    wave.data.push_back(static_cast<Uint8>((value >> 8) & 0xFF));
+    wave.data.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    wave.data.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
   }
   return wave;
 }
 
 // Half a second of one constant unsigned 8-bit sample value.
-Wave constant8(int rate, Uint8 value) { return {rate, 8, std::vector<Uint8>(rate / 2, value)}; }
+Wave constant8(int rate, std::uint8_t value) {
+  return {rate, 8, std::vector<std::uint8_t>(rate / 2, value)};
+}
 
-void writeLittle(std::ofstream& out, Uint32 value, int bytes) {
+void writeLittle(std::ofstream& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 // A mono PCM wave file.
 void writeWave(const fs::path& path, const Wave& wave) {
   std::ofstream out(path, std::ios::binary);
-  const Uint32 blockAlign = static_cast<Uint32>(wave.bitsPerSample / 8);
-  const Uint32 size = static_cast<Uint32>(wave.data.size());
+  const std::uint32_t blockAlign = static_cast<std::uint32_t>(wave.bitsPerSample / 8);
+  const std::uint32_t size = static_cast<std::uint32_t>(wave.data.size());
   out << "RIFF";
   writeLittle(out, 36 + size, 4);
   out << "WAVEfmt ";
   writeLittle(out, 16, 4);
   writeLittle(out, 1, 2);  // PCM
   writeLittle(out, 1, 2);  // mono
-  writeLittle(out, static_cast<Uint32>(wave.rate), 4);
-  writeLittle(out, static_cast<Uint32>(wave.rate) * blockAlign, 4);
+  writeLittle(out, static_cast<std::uint32_t>(wave.rate), 4);
+  writeLittle(out, static_cast<std::uint32_t>(wave.rate) * blockAlign, 4);
   writeLittle(out, blockAlign, 2);
-  writeLittle(out, static_cast<Uint32>(wave.bitsPerSample), 2);
+  writeLittle(out, static_cast<std::uint32_t>(wave.bitsPerSample), 2);
   out << "data";
   writeLittle(out, size, 4);
   out.write(reinterpret_cast<const char*>(wave.data.data()), static_cast<std::streamsize>(size));
@@ -78,24 +82,26 @@ struct Step {
 struct Device {
   std::string driver;
   std::string file;  // where the disk driver writes
+  const char* library = platform::kSdlLibrary;
 };
 
-enum ChildExit { kFinished = 0, kAudioAlreadySetUp = 2, kSlowPlay = 3 };
+enum ChildExit { kFinished = 0, kSdlAlreadyLoaded = 2, kSlowPlay = 3 };
 
-// Plays STEPS in a forked child, which sets up SDL's audio afresh with its own driver (this
-// process runs with the dummy driver), then destroys the player. Tells how the child ended.
+// Plays STEPS in a forked child, which loads SDL and sets up its audio afresh with its own
+// driver, then destroys the player. Tells how the child ended. SDL must not be loaded before:
+// this test program links what the program links, and nothing of it may bring SDL in.
 std::string playInChild(const Device& device, const std::vector<Step>& steps) {
   const pid_t child = fork();
   if (child == 0) {
-    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) _exit(kAudioAlreadySetUp);
+    if (dlopen(platform::kSdlLibrary, RTLD_LAZY | RTLD_NOLOAD) != nullptr) _exit(kSdlAlreadyLoaded);
     setenv("SDL_AUDIODRIVER", device.driver.c_str(), 1);
     setenv("SDL_DISKAUDIOFILE", device.file.c_str(), 1);
-    std::unique_ptr<platform::Sound> sound = platform::makeSdlSound();
+    std::unique_ptr<platform::Sound> sound = platform::makeSdlSound(device.library);
     for (const Step& step : steps) {
       const auto start = std::chrono::steady_clock::now();
       sound->play(step.path);
       if (std::chrono::steady_clock::now() - start > kPlayLimit) _exit(kSlowPlay);
-      SDL_Delay(static_cast<Uint32>(step.listenMs));
+      std::this_thread::sleep_for(std::chrono::milliseconds(step.listenMs));
     }
     sound.reset();
     _exit(kFinished);
@@ -105,17 +111,17 @@ std::string playInChild(const Device& device, const std::vector<Step>& steps) {
   if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
   switch (WEXITSTATUS(status)) {
     case kFinished: return "finished";
-    case kAudioAlreadySetUp: return "SDL audio was already set up before forking";
+    case kSdlAlreadyLoaded: return "SDL was already loaded before forking";
     case kSlowPlay: return "play did not return at once";
     default: return "exit code " + std::to_string(WEXITSTATUS(status));
   }
 }
 
 // The left channel of what the disk driver wrote.
-std::vector<Sint16> leftChannel(const fs::path& path) {
+std::vector<std::int16_t> leftChannel(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  std::vector<Sint16> left;
-  Sint16 frame[2];
+  std::vector<std::int16_t> left;
+  std::int16_t frame[2];
   while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) left.push_back(frame[0]);
   return left;
 }
@@ -130,7 +136,7 @@ struct Span {
 
 // Where the frames picked by IS lie.
 template <typename Predicate>
-Span spanOf(const std::vector<Sint16>& frames, Predicate is) {
+Span spanOf(const std::vector<std::int16_t>& frames, Predicate is) {
   Span span;
   for (std::size_t i = 0; i < frames.size(); ++i) {
     if (!is(frames[i])) continue;
@@ -156,14 +162,14 @@ class SdlSoundTest : public ::testing::Test {
   const fs::path output_ = folder_ / "device.raw";
 };
 
-auto isHigh = [](Sint16 v) { return v > kLoud; };
-auto isLow = [](Sint16 v) { return v < -kLoud; };
-auto isLoud = [](Sint16 v) { return v > kLoud || v < -kLoud; };
+auto isHigh = [](std::int16_t v) { return v > kLoud; };
+auto isLow = [](std::int16_t v) { return v < -kLoud; };
+auto isLoud = [](std::int16_t v) { return v > kLoud || v < -kLoud; };
 
 TEST_F(SdlSoundTest, ANewSoundCutsOffTheOneStillPlaying) {
   ASSERT_EQ(onDisk({{wave("high.wav"), 200}, {wave("low.wav"), 700}}), "finished");
 
-  const std::vector<Sint16> frames = leftChannel(output_);
+  const std::vector<std::int16_t> frames = leftChannel(output_);
   const Span high = spanOf(frames, isHigh);
   const Span low = spanOf(frames, isLow);
   ASSERT_GT(high.count, 0u) << "the first sound never reached the device";
@@ -188,7 +194,7 @@ TEST_F(SdlSoundTest, UnreadableWaveFilesPlayTheDefaultBeep) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(onDisk({{c.path, 400}}), "finished");
-    const std::vector<Sint16> frames = leftChannel(output_);
+    const std::vector<std::int16_t> frames = leftChannel(output_);
     const Span loud = spanOf(frames, isLoud);
     EXPECT_NEAR(seconds(loud.last - loud.first), 0.15, 0.02);
     int crossings = 0;
@@ -212,6 +218,8 @@ TEST_F(SdlSoundTest, WithoutAnAudioDevicePlayDoesNothing) {
   } cases[] = {
       {"no such driver", {"no-such-driver", output_.string()}},
       {"device cannot open", {"disk", (folder_ / "no-such-folder" / "device.raw").string()}},
+      {"no SDL library", {"disk", output_.string(), "libvarnelo-no-such-library.so.0"}},
+      {"a library that is not SDL", {"disk", output_.string(), "libm.so.6"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

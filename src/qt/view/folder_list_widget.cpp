@@ -31,6 +31,9 @@ FolderListWidget::FolderListWidget(forms::Control& control, platform::FileSystem
                                    QWidget* parent)
     : QListWidget(parent), control_(control), files_(files) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Every row is one line of the same font, so the first row's size is every row's: laying out
+  // a folder of many subfolders then measures one row, not each.
+  setUniformItemSizes(true);
   connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     if (!detached_) open(item->data(Qt::UserRole).toByteArray().toStdString());
   });
