@@ -6,6 +6,8 @@ namespace varnelo {
 
 // One zoom step, in twips, for the window and its image alike.
 constexpr int kZoomStep = 480;
+// The width and height of the zoom window's image at its largest, level 9, in twips.
+constexpr int kLargestZoomImage = 1440 + 8 * kZoomStep;
 
 const forms::FormSpec& zoomWindowSpec();
 const std::vector<forms::ControlSpec>& zoomWindowLayout();

@@ -30,7 +30,7 @@ struct FinerCase {
   QRgb shown;
 };
 
-// An icon's red 32 entry with its blue 64 entry as the finer bitmap.
+// An icon's red 32 entry with its blue 64 entry as the whole.
 TEST(DrawPicture, DrawsTheFinerBitmapOnAFinerScreen) {
   const forms::Picture icon{filled(32, 32, 0xFFFF0000), "icon", filled(64, 64, 0xFF0000FF)};
   const std::vector<FinerCase> cases = {
