@@ -39,15 +39,19 @@ void PictureRows::add(const std::uint32_t* row) {
 }
 
 void PictureRows::addToSums(const std::uint32_t* row) {
-  for (int x = 0; x < width_; ++x) {
-    const std::uint32_t pixel = row[x];
-    const std::uint32_t alpha = pixel >> 24;
-    Sum& sum = sums_[static_cast<std::size_t>(x / stepX_)];
-    sum.alpha += alpha;
-    sum.red += alpha * (pixel >> 16 & 0xFF);
-    sum.green += alpha * (pixel >> 8 & 0xFF);
-    sum.blue += alpha * (pixel & 0xFF);
-    ++sum.pixels;
+  for (std::size_t column = 0; column < sums_.size(); ++column) {
+    Sum& sum = sums_[column];
+    const int from = static_cast<int>(column) * stepX_;
+    const int to = std::min(from + stepX_, width_);
+    for (int x = from; x < to; ++x) {
+      const std::uint32_t pixel = row[x];
+      const std::uint32_t alpha = pixel >> 24;
+      sum.alpha += alpha;
+      sum.red += alpha * (pixel >> 16 & 0xFF);
+      sum.green += alpha * (pixel >> 8 & 0xFF);
+      sum.blue += alpha * (pixel & 0xFF);
+    }
+    sum.pixels += static_cast<std::uint32_t>(to - from);
   }
 }
 

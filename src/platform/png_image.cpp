@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,16 +23,27 @@ constexpr std::array<png_byte, 17 * 5> kSkippedChunks = {
     's', 'P', 'L', 'T', 0, 's', 'R', 'G', 'B', 0, 't', 'E', 'X', 't', 0, 't', 'I', 'M', 'E', 0,
     'z', 'T', 'X', 't', 0};
 
+// What the last row may read beyond its own data: libpng goes on inflating whatever follows
+// the image's data within the image data until it ends, which a file can make endless.
+constexpr std::size_t kLastRowSlack = 16 * 1024;
+
 struct Input {
   std::string_view bytes;
   std::size_t at = 0;
+  std::size_t allowed = std::numeric_limits<std::size_t>::max();  // bytes left to read
+  bool stopped = false;  // the read went past what was allowed
 };
 
 void readInput(png_structp png, png_bytep out, png_size_t count) {
   auto* input = static_cast<Input*>(png_get_io_ptr(png));
+  if (count > input->allowed) {
+    input->stopped = true;
+    png_error(png, "the image data goes on past the image");
+  }
   if (count > input->bytes.size() - input->at) png_error(png, "the image is cut short");
   std::memcpy(out, input->bytes.data() + input->at, count);
   input->at += count;
+  input->allowed -= count;
 }
 
 // Errors end the read at the last setjmp; warnings are of no use to anyone here.
@@ -57,6 +69,9 @@ class PngReader {
     png_set_read_fn(png_, &input_, readInput);
     png_set_user_limits(png_, static_cast<png_uint_32>(maxSide),
                         static_cast<png_uint_32>(maxSide));
+    // Each chunk's checksum guards its bytes; the image data's own, at its very end, is
+    // mostly never reached, as the read stops at the last row.
+    png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
     png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks.data(),
                                 static_cast<int>(kSkippedChunks.size() / 5));
@@ -77,9 +92,12 @@ class PngReader {
   int height() const { return height_; }
   bool interlaced() const { return passes_ > 1; }
 
-  // The next row, into OUT, which an interlaced image's later passes fill in further.
-  bool readRow(std::uint32_t* out) {
-    if (setjmp(png_jmpbuf(png_))) return false;
+  // The next row, into OUT, which an interlaced image's later passes fill in further. Once
+  // the last row is in OUT, libpng reads on to the end of the compressed data: the last row
+  // is allowed its own data and a little more, and what it stops at does not count as damage.
+  bool readRow(std::uint32_t* out, bool last) {
+    if (last) input_.allowed = 2 * (static_cast<std::size_t>(width_) * 8 + 1) + kLastRowSlack;
+    if (setjmp(png_jmpbuf(png_))) return last && input_.stopped;
     png_read_row(png_, reinterpret_cast<png_bytep>(out), nullptr);
     return true;
   }
@@ -88,7 +106,8 @@ class PngReader {
   bool readPasses(std::vector<std::uint32_t>& image) {
     for (int pass = 0; pass < passes_; ++pass) {
       for (int y = 0; y < height_; ++y) {
-        if (!readRow(image.data() + static_cast<std::size_t>(y) * width_)) return false;
+        const bool last = pass + 1 == passes_ && y + 1 == height_;
+        if (!readRow(image.data() + static_cast<std::size_t>(y) * width_, last)) return false;
       }
     }
     return true;
@@ -115,7 +134,7 @@ bool readImage(PngReader& reader, PictureRows& rows) {
   }
   std::vector<std::uint32_t> row(width);
   for (int y = 0; y < reader.height(); ++y) {
-    if (!reader.readRow(row.data())) return false;
+    if (!reader.readRow(row.data(), y + 1 == reader.height())) return false;
     rows.add(row.data());
   }
   return true;
