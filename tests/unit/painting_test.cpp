@@ -47,6 +47,33 @@ TEST(DrawPicture, DrawsTheFinerBitmapOnAFinerScreen) {
   }
 }
 
+struct CutCase {
+  qreal scale;
+  QRect target;
+  QRgb topLeft;  // the device pixel at the target's top-left
+  QRgb farthest; // the device pixel nearest the far corner of the 20 x 20 surface
+};
+
+// A picture of 1000 x 1000 that keeps its red top-left 10 x 10 and its whole as 40 blue pixels
+// a side: at its own size the corner is drawn, at any other size the whole, on every screen.
+TEST(DrawPicture, ACutPictureShowsItsCornerAtItsOwnSizeAndItsWholeStretched) {
+  const forms::Picture cut{filled(10, 10, 0xFFFF0000), "cut", filled(40, 40, 0xFF0000FF), 1000,
+                           1000};
+  ASSERT_TRUE(cut.cut());
+  const std::vector<CutCase> cases = {
+      {1.0, {0, 0, 1000, 1000}, 0xFFFF0000, 0xFFFFFFFF},  // the corner; beyond it, nothing
+      {2.0, {0, 0, 1000, 1000}, 0xFFFF0000, 0xFFFFFFFF},
+      {1.0, {0, 0, 20, 20}, 0xFF0000FF, 0xFF0000FF},
+      {2.0, {0, 0, 20, 20}, 0xFF0000FF, 0xFF0000FF},
+  };
+  for (const CutCase& c : cases) {
+    const QImage drawn = drawnAt(c.scale, {20, 20}, c.target, cut);
+    EXPECT_EQ(drawn.pixel(0, 0), c.topLeft) << "at " << c.scale << ", " << c.target.width();
+    EXPECT_EQ(drawn.pixel(drawn.width() - 1, drawn.height() - 1), c.farthest)
+        << "at " << c.scale << ", " << c.target.width();
+  }
+}
+
 // The darkness of device column X of the first row, 0 for white to 1 for black.
 double darkness(const QImage& image, int x) { return 1.0 - qRed(image.pixel(x, 0)) / 255.0; }
 

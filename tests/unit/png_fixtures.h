@@ -60,7 +60,7 @@ class BitWriter {
 inline std::string zlibWithZeroTail(std::string_view data, std::uint64_t zeros) {
   std::string out(compressBound(static_cast<uLong>(data.size())) + 64, '\0');
   z_stream stream{};
-  deflateInit(&stream, 9);
+  deflateInit(&stream, Z_BEST_SPEED);
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
   stream.avail_in = static_cast<uInt>(data.size());
   stream.next_out = reinterpret_cast<Bytef*>(out.data());
@@ -164,5 +164,50 @@ std::string adam7Scanlines(int width, int height, PixelAt pixel) {
 inline Png plainPng(int width, int height, std::uint32_t argb) {
   return {width, height, 8, 6, rgbaScanlines(width, height, [argb](int, int) { return argb; })};
 }
+
+// Pictures that claim to be as large as a picture may be, each at most a few MB of file.
+namespace huge {
+
+constexpr int kSide = 4096;
+
+// A plain 4096 x 4096 picture: 64 MB of pixels.
+inline std::string plain(std::uint32_t argb) { return pngFile(plainPng(kSide, kSide, argb)); }
+
+// The same interlaced, which is whole only after its last pass.
+inline std::string interlaced(std::uint32_t argb) {
+  return pngFile({kSide, kSide, 8, 6, adam7Scanlines(kSide, kSide, [argb](int, int) {
+                    return argb;
+                  }), 0, 1});
+}
+
+// An icon whose 256 x 256 PNG image goes on for ZEROS bytes of image data past its last row.
+inline std::string endlessIcon(std::uint64_t zeros) {
+  Png png = plainPng(256, 256, 0xFF2080C0);
+  png.zeroTail = zeros;
+  const std::string image = pngFile(png);
+  std::string file("\0\0\1\0\1\0"
+                   "\0\0\0\0\1\0\x20\0", 14);
+  for (const int shift : {0, 8, 16, 24}) file += static_cast<char>(image.size() >> shift & 0xFF);
+  file += std::string("\x16\0\0\0", 4);
+  return file + image;
+}
+
+// A bitmap file of 4096 x 4096 at 8 bits, run-length compressed: a few hundred kB that Qt's
+// reader makes into 64 MB of pixels.
+inline std::string runLengthBitmap() {
+  std::string file("BM\0\0\0\0\0\0\0\0\x3E\0\0\0"
+                   "\x28\0\0\0\0\x10\0\0\0\x10\0\0\1\0\x08\0\1\0\0\0"
+                   "\0\0\0\0\0\0\0\0\0\0\0\0\2\0\0\0\0\0\0\0"
+                   "\0\0\0\0\0\0\xFF\0",
+                   62);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; x += 255) file += std::string("\xFF\x01", 2);
+    file += std::string("\0\0", 2);
+  }
+  file += std::string("\0\1", 2);
+  return file;
+}
+
+}  // namespace huge
 
 }  // namespace png_fixtures

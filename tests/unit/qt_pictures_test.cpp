@@ -352,6 +352,9 @@ TEST(QtPicturesDecode, APictureLargerThanAnyControlKeepsWhatCanBeDrawn) {
 // The memory of a process limited to a little more than it uses already: a picture that needs
 // more than is left is a failed load, one that fits still shows, and nothing throws.
 TEST(QtPicturesMemory, RunningOutOfMemoryIsAFailedLoad) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
+#endif
   const std::string plain = png_fixtures::pngFile(png_fixtures::plainPng(4096, 4096, 0xFF336699));
   const std::string interlaced = png_fixtures::pngFile(
       {4096, 4096, 8, 6, png_fixtures::adam7Scanlines(4096, 4096, corner), 0, 1});
