@@ -1,5 +1,5 @@
-// Feeds icon and cursor files to the program's picture loader: the directory reader, the
-// bitmap decoder and Qt's decode of PNG entries, as a folder of damaged icons would.
+// Feeds icon, cursor, PNG and bitmap files to the program's picture loader: the directory
+// reader, the bitmap decoder and the PNG reader, as a folder of damaged icons would.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "harness.h"
 #include "platform/icon_dib.h"
 #include "platform/icon_file.h"
+#include "platform/png_image.h"
 #include "qt/services/qt_pictures.h"
 
 namespace {
@@ -33,27 +34,45 @@ void checkChoice(std::string_view file) {
   require(bitmap.argb.size() == static_cast<std::size_t>(image->width) * image->height);
 }
 
-// The picture shown for the file is 32 x 32, or the file is refused with a reason.
-void checkShown(std::string_view file) {
+bool whole(const platform::Bitmap& bitmap) {
+  return bitmap.argb.size() == static_cast<std::size_t>(bitmap.width) * bitmap.height;
+}
+
+// The picture shown for the file, or none with a reason: an icon is 32 x 32; any other
+// picture keeps no more than the zoom window's largest image, 352 pixels a side.
+platform::PicturePtr shownPicture(std::string_view file) {
   static qt::QtPictures pictures;
   const platform::LoadedPicture loaded = pictures.decode(file, "fuzz.ico");
-  if (!loaded.picture) {
-    require(!loaded.failure.empty());
-    return;  // a damaged icon: the unreadable-file icon is shown instead
+  require(loaded.picture || !loaded.failure.empty());
+  if (loaded.picture) {
+    const platform::Picture& picture = *loaded.picture;
+    require(whole(picture.bitmap) && whole(picture.whole));
+    require(picture.bitmap.width <= 352 && picture.bitmap.height <= 352);
+    require(picture.whole.width <= 352 && picture.whole.height <= 352);
+    require(picture.width >= picture.bitmap.width && picture.height >= picture.bitmap.height);
   }
-  const platform::Bitmap& shown = loaded.picture->bitmap;
-  require(shown.width == platform::kShownIconSide && shown.height == platform::kShownIconSide);
-  require(shown.argb.size() == static_cast<std::size_t>(shown.width) * shown.height);
+  return loaded.picture;
+}
+
+void checkShownIcon(std::string_view file) {
+  const platform::PicturePtr shown = shownPicture(file);
+  if (!shown) return;  // a damaged icon: the unreadable-file icon is shown instead
+  require(shown->width == platform::kShownIconSide && shown->height == platform::kShownIconSide);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view file(reinterpret_cast<const char*>(data), size);
-  if (!platform::hasIconHeader(file)) return -1;  // other pictures go to Qt's readers
-  fuzz::withoutEscapingExceptions([&] {
-    checkChoice(file);
-    checkShown(file);
-  });
+  if (platform::hasIconHeader(file)) {
+    fuzz::withoutEscapingExceptions([&] {
+      checkChoice(file);
+      checkShownIcon(file);
+    });
+    return 0;
+  }
+  // Other kinds of picture go to Qt's readers.
+  if (!platform::isPng(file) && !platform::readBitmapFile(file)) return -1;
+  fuzz::withoutEscapingExceptions([&] { shownPicture(file); });
   return 0;
 }

@@ -240,22 +240,8 @@ TEST(QtPicturesDecode, BitmapFilesReadAsQtReadsThem) {
       {"32-bit fields", {5, 3, 32, {}, patternRows(5, 3, 32, 7), {}, 3, {0xFF00, 0xFF0000, 0xFF}}},
   };
   for (const auto& [name, dib] : dibs) {
-    // An icon's header counts the mask's rows too; a bitmap file's does not.
-    std::string header = dibBytes(dib);
-    put32(header, 8, static_cast<std::uint32_t>(dib.height));
-    header.resize(header.size() - static_cast<std::size_t>(dib.height) * ((dib.width + 31) / 32 * 4));
-    std::string file = "BM" + std::string(12, '\0') + header;
-    put32(file, 10, 14 + 40 + static_cast<std::uint32_t>(4 * dib.palette.size() +
-                                                        (dib.compression == 3 ? 12 : 0)));
-    put32(file, 2, static_cast<std::uint32_t>(file.size()));
-    expectAsQtReadsIt(file, name);
-    // The same with its rows from the top.
-    const std::size_t stride = static_cast<std::size_t>((dib.width * dib.bits + 31) / 32 * 4);
-    const std::size_t pixels = get32(file, 10);
-    std::string topDown = file.substr(0, pixels);
-    for (int y = dib.height - 1; y >= 0; --y) topDown += file.substr(pixels + y * stride, stride);
-    put32(topDown, 22, static_cast<std::uint32_t>(-dib.height));
-    expectAsQtReadsIt(topDown, name + " from the top");
+    expectAsQtReadsIt(bitmapFile(dib), name);
+    expectAsQtReadsIt(bitmapFile(dib, true), name + " from the top");
   }
 }
 
