@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "browser/page_view.h"
-#include "platform/icon_dib.h"
-#include "platform/icon_file.h"
+#include "platform/formats/icon_dib.h"
+#include "platform/formats/icon_file.h"
 #include "report.h"
 #include "sample_folders.h"
 #include "sample_icons.h"

@@ -1,17 +1,17 @@
 #include "started_program.h"
 
-#include "platform/system.h"
+#include "platform/system/program_file.h"
 
 namespace bench {
 
-StartedProgram::StartedProgram(int& argc, char** argv)
-    : application_(qt::makeApplication(argc, argv)),
-      session_(platform::programFileAt(std::string(PROGRAM_FOLDER) + "/varnelo", "")) {
-  varnelo::Start(session_.windows.program);
+StartedProgram::StartedProgram(int argc, char** argv)
+    : run_(qt::Run::open(argc > 0 ? argv[0] : "bench", qt::WithoutDisplay::Offscreen)),
+      windows_(run_->define(platform::programFileAt(std::string(PROGRAM_FOLDER) + "/varnelo", ""))) {
+  varnelo::Start(windows_.program);
 }
 
 QWidget* StartedProgram::mainClient() {
-  return session_.windows.view.clientOf(program().ZodiViva().form);
+  return windows_.view.clientOf(program().ZodiViva().form);
 }
 
 void StartedProgram::openFolder(const std::string& folder) {

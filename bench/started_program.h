@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QApplication>
+#include <QWidget>
 #include <memory>
 #include <string>
 
-#include "qt/app/application.h"
+#include "qt/app/run.h"
 
 namespace bench {
 
@@ -12,17 +12,17 @@ namespace bench {
 // starts it: settings read, main window shown.
 class StartedProgram {
  public:
-  StartedProgram(int& argc, char** argv);
+  StartedProgram(int argc, char** argv);
 
-  varnelo::Program& program() { return session_.windows.program; }
+  varnelo::Program& program() { return windows_.program; }
   // The widget that draws the main window's client area.
   QWidget* mainClient();
   // Opens FOLDER in the folder list, whose change scans it and shows the first page.
   void openFolder(const std::string& folder);
 
  private:
-  std::unique_ptr<QApplication> application_;
-  qt::Session session_;
+  std::unique_ptr<qt::Run> run_;
+  qt::ProgramWindows& windows_;
 };
 
 }  // namespace bench

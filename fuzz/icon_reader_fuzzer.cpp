@@ -7,9 +7,9 @@
 #include <variant>
 
 #include "harness.h"
-#include "platform/icon_dib.h"
-#include "platform/icon_file.h"
-#include "platform/png_image.h"
+#include "platform/formats/icon_dib.h"
+#include "platform/formats/icon_file.h"
+#include "platform/system/png_image.h"
 #include "qt/services/qt_pictures.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "platform/profile.h"
+#include "platform/formats/profile.h"
 
 namespace {
 

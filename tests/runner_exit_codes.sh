@@ -176,6 +176,23 @@ for argument in - ""; do
   [[ $output == "ZmForm.Loaded = True" ]] || fail "standard input ($argument): $output"
 done
 
+# --- A signal ends the run as it ends the program: its main window closes as the user would
+# close it ("! end"), and the status is the script's.
+mkfifo "$mine/lines"
+env -u DISPLAY -C "$mine" XDG_CONFIG_HOME="$mine/config" HOME="$mine" QT_QPA_PLATFORM=offscreen \
+  SDL_AUDIODRIVER=dummy "$runner" "$mine/lines" >"$mine/signalled" 2>/dev/null &
+signalled=$!
+exec 3>"$mine/lines"
+printf 'start\nget ZmForm.Loaded\n' >&3
+for _ in $(seq 100); do grep -q Loaded "$mine/signalled" && break; sleep 0.1; done
+kill -TERM "$signalled"
+wait "$signalled"
+status=$?
+exec 3>&-
+output=$(cat "$mine/signalled")
+[[ $status == 0 ]] || fail "SIGTERM: status $status"
+[[ $output == "ZmForm.Loaded = True"$'\n'"! end" ]] || fail "SIGTERM: output was"$'\n'"$output"
+
 if ((failures > 0)); then
   echo "$failures failed"
   exit 1

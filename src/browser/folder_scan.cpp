@@ -2,7 +2,7 @@
 
 #include "browser/page_view.h"
 #include "forms/error.h"
-#include "platform/filesystem.h"
+#include "platform/system/filesystem.h"
 
 namespace varnelo {
 

@@ -4,14 +4,17 @@
 
 namespace varnelo {
 
-bool isFontStyle(const std::string& style) {
-  return style == "1" || style == "2" || style == "3";
+std::optional<std::size_t> fontStyleIndex(std::string_view style) {
+  for (std::size_t index = 0; index < kFontStyles.size(); ++index) {
+    if (kFontStyles[index].code == style) return index;
+  }
+  return std::nullopt;
 }
 
+bool isFontStyle(const std::string& style) { return fontStyleIndex(style).has_value(); }
+
 std::string fontOfStyle(const std::string& style) {
-  if (style == "2") return std::string(kSystemFont);
-  if (style == "3") return std::string(kTerminalFont);
-  return std::string(kGothicFont);
+  return std::string(kFontStyles[fontStyleIndex(style).value_or(0)].font);
 }
 
 void ApplyFontStyle(Program& program, const std::string& style) {

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "program/program.h"
 
 namespace varnelo {
 
-// True for the style values "1", "2" and "3".
+// The place of STYLE among kFontStyles; none when it is no font style.
+std::optional<std::size_t> fontStyleIndex(std::string_view style);
+// True for the style values of kFontStyles.
 bool isFontStyle(const std::string& style);
-// The font name of a style value.
+// The font name of a style value; the default style's for any other value.
 std::string fontOfStyle(const std::string& style);
 
 // Stores the style and gives its font to the folder list, the drive list and the status label.

@@ -1,7 +1,7 @@
 #include "browser/selection.h"
 
 #include "browser/page_view.h"
-#include "platform/letter_case.h"
+#include "platform/formats/letter_case.h"
 #include "program/lamp.h"
 #include "sound/play_wave.h"
 
@@ -15,13 +15,8 @@ void SelectSlot(Program& program, forms::Control& slot) {
   program.ZodiViva().Shape1.setFillColor(forms::kGreen);
   ZoomWindow& zoom = program.ZmForm();
   zoom.form.show();
-  forms::Control& image = zoom.ZmImage1;
-  image.setPicture(slot.picture());
-  zoom.clipBitMap1.setPicture(slot.picture());
-  zoom.form.setIcon(slot.picture());
-  image.setDragIcon(slot.picture());
-  image.setTag(slot.tag());
-  SplitSelectedPath(program);
+  zoom.ZmImage1.setPicture(slot.picture());
+  ShowZoomedFile(program, slot.tag());
   UpdateCmdImgs(program);
 }
 
@@ -52,6 +47,16 @@ void Label1Click(Program& program, MainWindow& main) {
 }
 
 }  // namespace
+
+void ShowZoomedFile(Program& program, const std::string& path) {
+  ZoomWindow& zoom = program.ZmForm();
+  forms::Control& image = zoom.ZmImage1;
+  zoom.clipBitMap1.setPicture(image.picture());
+  zoom.form.setIcon(image.picture());
+  image.setDragIcon(image.picture());
+  image.setTag(path);
+  SplitSelectedPath(program);
+}
 
 void SplitSelectedPath(Program& program) {
   ZoomWindow& zoom = program.ZmForm();

@@ -5,7 +5,7 @@
 #include "forms/error.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
-#include "platform/filesystem.h"
+#include "platform/system/filesystem.h"
 
 namespace forms {
 

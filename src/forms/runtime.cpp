@@ -4,7 +4,7 @@
 
 #include "forms/bundled.h"
 #include "forms/error.h"
-#include "platform/pictures.h"
+#include "platform/system/pictures.h"
 
 namespace forms {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/picture.h"
+#include "platform/formats/picture.h"
 
 namespace forms {
 

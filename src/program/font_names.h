@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace varnelo {
@@ -9,5 +10,18 @@ namespace varnelo {
 inline constexpr std::string_view kGothicFont = "ＭＳ ゴシック";
 inline constexpr std::string_view kSystemFont = "System";
 inline constexpr std::string_view kTerminalFont = "Terminal";
+
+// A font style as the settings keep it, and the font it gives.
+struct FontStyle {
+  std::string_view code;
+  std::string_view font;
+};
+// The font styles in the order of the settings window's options; the first is the default.
+inline constexpr std::array<FontStyle, 3> kFontStyles = {{
+    {"1", kGothicFont},
+    {"2", kSystemFont},
+    {"3", kTerminalFont},
+}};
+inline constexpr std::string_view kDefaultFontStyle = kFontStyles[0].code;
 
 }  // namespace varnelo

@@ -1,7 +1,7 @@
 #include "program/load_picture.h"
 
 #include "forms/error.h"
-#include "platform/pictures.h"
+#include "platform/system/pictures.h"
 
 namespace varnelo {
 

@@ -7,10 +7,17 @@
 #include <vector>
 
 #include "forms/runtime.h"
-#include "platform/filesystem.h"
-#include "platform/pictures.h"
-#include "platform/profile.h"
-#include "platform/system.h"
+#include "platform/formats/profile.h"
+#include "platform/system/clipboard.h"
+#include "platform/system/clock.h"
+#include "platform/system/dialogs.h"
+#include "platform/system/filesystem.h"
+#include "platform/system/keystrokes.h"
+#include "platform/system/launcher.h"
+#include "platform/system/pictures.h"
+#include "platform/system/program_file.h"
+#include "platform/system/screen.h"
+#include "platform/system/sound.h"
 #include "program/windows.h"
 
 namespace varnelo {

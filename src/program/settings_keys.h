@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "program/font_names.h"
 #include "program/program.h"
 
 namespace varnelo {
@@ -52,7 +53,7 @@ inline constexpr SettingsKey kSettingsKeys[] = {
     {"ZmTop", PositionValue{&Program::ZmTop, Axis::Down}},
     {"SetLeft", PositionValue{&Program::SetLeft, Axis::Across}},
     {"SetTop", PositionValue{&Program::SetTop, Axis::Down}},
-    {"FontName", TextValue{&Program::FontName, "1"}},
+    {"FontName", TextValue{&Program::FontName, kDefaultFontStyle}},
     {"Sound", TextValue{&Program::Sound, "Yes"}},
     {"ZmStyle", NumberValue{&Program::ZmStyle, 1}},
     // Read at start-up and never written.

@@ -10,9 +10,9 @@ namespace {
 using qt::UserInput;
 
 int buttonNamed(const std::string& word) {
-  if (word == "left") return UserInput::Left;
-  if (word == "right") return UserInput::Right;
-  if (word == "middle") return UserInput::Middle;
+  if (word == "left") return forms::kLeftButton;
+  if (word == "right") return forms::kRightButton;
+  if (word == "middle") return forms::kMiddleButton;
   throw ScriptError("no button " + word);
 }
 
@@ -60,7 +60,7 @@ void pressOrRelease(RunContext& context, const ScriptLine& line) {
   requireWords(line, 1, 4);
   forms::Control& control = controlWord(context, line);
   bool named = line.words.size() % 2 == 0;
-  int button = named ? buttonNamed(line.words[1]) : UserInput::Left;
+  int button = named ? buttonNamed(line.words[1]) : forms::kLeftButton;
   Point point = pointAt(line, named ? 2 : 1, control);
   (context.started().input().*press)(control, button, point.x, point.y);
 }

@@ -1,14 +1,14 @@
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
-#include "qt/app/application.h"
+#include "qt/app/run.h"
 #include "script/script_runner.h"
 
 // varnelo-script [SCRIPT]: runs Varnelo driven by the script's lines (standard input when
 // SCRIPT is absent or "-").
 int main(int argc, char** argv) {
-  auto application = qt::makeApplication(argc, argv);
   if (argc > 2) {
     std::cerr << "usage: varnelo-script [SCRIPT]\n";
     return 2;
@@ -22,8 +22,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  script::ScriptRunner runner(fromInput ? std::cin : file);
+  // Made once the script is open: a signal that comes while its opening waits ends the runner.
+  std::unique_ptr<qt::Run> run = qt::Run::open(argv[0], qt::WithoutDisplay::Offscreen);
+  script::ScriptRunner runner(fromInput ? std::cin : file, *run);
   runner.begin();
-  application->exec();
+  run->exec();
   return runner.status();
 }

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "platform/system.h"
+#include "platform/system/clipboard.h"
+#include "platform/system/clock.h"
+#include "platform/system/dialogs.h"
+#include "platform/system/keystrokes.h"
+#include "platform/system/launcher.h"
+#include "platform/system/screen.h"
+#include "platform/system/sound.h"
 
 namespace script {
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "qt/app/run.h"
 #include "script/script_services.h"
 #include "script/session.h"
 
@@ -11,6 +12,7 @@ namespace script {
 
 // What the commands of a script share.
 struct RunContext {
+  qt::Run& run;
   ScriptServices& services;
   // The program file the start-up sees; empty for the varnelo beside the runner.
   std::string programPath;

@@ -40,8 +40,8 @@ int openModalWindows() {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::istream& script)
-    : context_{.services = services_}, lines_(script, [this] {
+ScriptRunner::ScriptRunner(std::istream& script, qt::Run& run)
+    : services_(run.system()), context_{.run = run, .services = services_}, lines_(script, [this] {
         if (!waiting_) return;
         waiting_ = false;
         arm();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/app/run.h"
 #include "script/run_context.h"
 #include "script/script_lines.h"
 #include "script/script_services.h"
@@ -14,8 +15,8 @@ namespace script {
 // until it is idle before each line.
 class ScriptRunner final {
  public:
-  // Needs the QApplication to exist.
-  explicit ScriptRunner(std::istream& script);
+  // Starts the program in RUN at the script's `start`.
+  ScriptRunner(std::istream& script, qt::Run& run);
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 

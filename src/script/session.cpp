@@ -4,10 +4,8 @@
 
 namespace script {
 
-Session::Session(ScriptServices& services, platform::ProgramFile program,
-                 std::function<void()> ended)
-    : windows_(services.forProgram(std::move(program))),
-      input_(windows_.view) {
+Session::Session(qt::ProgramWindows& windows, std::function<void()> ended)
+    : windows_(windows), input_(windows_.view) {
   windows_.runtime.onPointerChanged = [](forms::Form& form) {
     if (form.name() == "ZodiViva") printLine("! pointer " + std::to_string(form.mousePointer()));
   };

@@ -2,18 +2,17 @@
 
 #include <functional>
 
+#include "program/program.h"
 #include "qt/app/program_windows.h"
 #include "qt/input/user_input.h"
-#include "script/script_services.h"
-#include "program/program.h"
 
 namespace script {
 
 // The program started by the script: its windows on real Qt windows, its services recorded.
 class Session final {
  public:
-  // ENDED runs when the program ends.
-  Session(ScriptServices& services, platform::ProgramFile program, std::function<void()> ended);
+  // WINDOWS: the program of the run, its services recorded. ENDED runs when the program ends.
+  Session(qt::ProgramWindows& windows, std::function<void()> ended);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -25,7 +24,7 @@ class Session final {
   qt::UserInput& input() { return input_; }
 
  private:
-  qt::ProgramWindows windows_;
+  qt::ProgramWindows& windows_;
   qt::UserInput input_;
 };
 

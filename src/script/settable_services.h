@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/system.h"
+#include "platform/system/clock.h"
+#include "platform/system/screen.h"
 
 namespace script {
 

@@ -44,8 +44,9 @@ void cwd(RunContext& context, const ScriptLine& line) {
 void start(RunContext& context, const ScriptLine& line) {
   context.requireNotStarted();
   std::string path = context.programPath.empty() ? defaultProgramPath() : context.programPath;
-  context.session = std::make_unique<Session>(
-      context.services, platform::programFileAt(path, line.rest), context.programEnded);
+  qt::ProgramWindows& windows = context.run.define(platform::programFileAt(path, line.rest),
+                                                   context.services.replacements());
+  context.session = std::make_unique<Session>(windows, context.programEnded);
   context.session->start();
 }
 

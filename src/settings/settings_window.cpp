@@ -19,7 +19,7 @@ forms::ControlSpec edgeLine(int index, int x1, int y1, int x2, int y2, forms::Co
           .border = colour, .lineWidth = 3};
 }
 
-// The three font style options, for the style values "1" to "3".
+// The three font style options, in the order of kFontStyles.
 std::array<forms::Control*, 3> StyleOptions(SettingsWindow& settings) {
   return {&settings.Option1, &settings.Option2, &settings.Option3};
 }
@@ -45,8 +45,8 @@ void LoadSettingsWindow(Program& program, SettingsWindow& settings) {
   settings.Check2.setValue(soundOn ? 1 : 0);
   settings.Check2.setCaption(soundOn ? "Sound (ON)" : "Sound (OFF)");
   program.PreviousFontName = program.FontName;
-  if (isFontStyle(program.FontName)) {
-    StyleOptions(settings)[program.FontName[0] - '1']->setValue(-1);
+  if (const std::optional<std::size_t> style = fontStyleIndex(program.FontName)) {
+    StyleOptions(settings)[*style]->setValue(-1);
     ApplyStyleToSettings(program, settings, program.FontName);
   }
   PlayWave(program, "PO.WAV");
@@ -148,10 +148,10 @@ void BuildSettingsWindow(Program& program, SettingsWindow& settings) {
   sound.onClick = [&sound] {
     sound.setCaption(sound.value() == 1 ? "Sound (ON)" : "Sound (OFF)");
   };
-  for (int k = 0; k < 3; ++k) {
+  for (std::size_t k = 0; k < kFontStyles.size(); ++k) {
     forms::Control& option = *StyleOptions(settings)[k];
     option.onClick = [&program, &settings, &option, k] {
-      if (option.value() != 0) ApplyStyleToSettings(program, settings, std::string(1, '1' + k));
+      if (option.value() != 0) ApplyStyleToSettings(program, settings, std::string(kFontStyles[k].code));
     };
   }
   settings.cmdCan.onClick = [&program, &settings] { CancelClick(program, settings); };

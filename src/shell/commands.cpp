@@ -11,7 +11,7 @@ void cmdZoom(Program& program) {
   if (!LampLit(program)) return;
   ZoomWindow& zoom = program.ZmForm();
   if (zoom.form.windowState() == forms::kMinimized) return;
-  if (zoom.form.width() < 4820) {
+  if (zoom.form.width() < kZoomGrowsBelowWidth) {
     GrowZoomStep(zoom);
     ++program.ZmStyle;
     return;

@@ -4,7 +4,8 @@
 #include "browser/font_styles.h"
 #include "browser/selection.h"
 #include "forms/error.h"
-#include "platform/filesystem.h"
+#include "platform/system/filesystem.h"
+#include "program/font_names.h"
 #include "program/lamp.h"
 #include "program/load_picture.h"
 #include "settings/settings_file.h"
@@ -76,7 +77,7 @@ void UseBuiltInSettings(Program& program, Centred centred) {
   program.SetForm().form.setLeft(centred.left - 1800);
   program.SetForm().form.setTop(centred.top - 1100);
   program.Editor = "ICONEDIT.EXE";
-  program.FontName = "1";
+  program.FontName = kDefaultFontStyle;
 }
 
 // Opens the icon file named on the command line like a selected icon.
@@ -85,15 +86,10 @@ void OpenCommandLineFile(Program& program, const std::string& commandLine) {
   auto trap = [&] { StartupTrap(program, commandLine); };
   auto step = [&](auto&& action) { forms::attempt(action, trap); };
   ZoomWindow& zoom = program.ZmForm();
-  forms::Control& image = zoom.ZmImage1;
   zoom.form.show();
   main.Shape1.setFillColor(forms::kGreen);
-  step([&] { image.setPicture(LoadPicture(program, commandLine)); });
-  zoom.clipBitMap1.setPicture(image.picture());
-  zoom.form.setIcon(image.picture());
-  image.setDragIcon(image.picture());
-  image.setTag(commandLine);
-  SplitSelectedPath(program);
+  step([&] { zoom.ZmImage1.setPicture(LoadPicture(program, commandLine)); });
+  ShowZoomedFile(program, commandLine);
   step([&] { main.Dir1.setPath(program.CurrentFolder); });
   step([&] { main.Drive1.setDrive(main.Dir1.path()); });
   ScanFolder(program);

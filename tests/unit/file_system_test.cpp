@@ -7,8 +7,8 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/drives.h"
-#include "platform/filesystem.h"
+#include "platform/formats/drives.h"
+#include "platform/system/filesystem.h"
 #include "temporary_folder.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/profile.h"
+#include "platform/formats/profile.h"
 #include "temporary_folder.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "platform/icon_dib.h"
+#include "platform/formats/icon_dib.h"
 
 #include <gtest/gtest.h>
 

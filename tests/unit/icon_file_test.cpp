@@ -1,4 +1,4 @@
-#include "platform/icon_file.h"
+#include "platform/formats/icon_file.h"
 
 #include <gtest/gtest.h>
 

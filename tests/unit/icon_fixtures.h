@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/icon_file.h"
+#include "platform/formats/icon_file.h"
 
 namespace platform {
 

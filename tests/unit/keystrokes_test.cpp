@@ -2,8 +2,8 @@
 #include <regex.h>
 #include <stdlib.h>
 
-#include "platform/system.h"
-#include "platform/title_pattern.h"
+#include "platform/formats/title_pattern.h"
+#include "platform/system/keystrokes.h"
 
 namespace {
 

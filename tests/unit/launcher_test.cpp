@@ -8,8 +8,8 @@
 #include <set>
 #include <thread>
 
-#include "platform/command_line.h"
-#include "platform/system.h"
+#include "platform/formats/command_line.h"
+#include "platform/system/launcher.h"
 #include "temporary_folder.h"
 
 namespace fs = std::filesystem;

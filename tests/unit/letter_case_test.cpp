@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-#include "platform/letter_case.h"
+#include "platform/formats/letter_case.h"
 
 namespace {
 

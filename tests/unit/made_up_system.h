@@ -10,9 +10,16 @@
 #include <vector>
 
 #include "forms/runtime.h"
-#include "platform/filesystem.h"
-#include "platform/profile.h"
-#include "platform/system.h"
+#include "platform/formats/profile.h"
+#include "platform/system/clipboard.h"
+#include "platform/system/clock.h"
+#include "platform/system/dialogs.h"
+#include "platform/system/filesystem.h"
+#include "platform/system/keystrokes.h"
+#include "platform/system/launcher.h"
+#include "platform/system/program_file.h"
+#include "platform/system/screen.h"
+#include "platform/system/sound.h"
 #include "qt/services/qt_pictures.h"
 #include "shell/windows.h"
 
@@ -109,9 +116,17 @@ struct MadeUpProgram {
   Quiet quiet;
   std::filesystem::path settings = std::filesystem::temp_directory_path() / "no-such-settings";
   platform::Profile profile{settings.string()};
-  varnelo::Services services{platform::programFileAt("/prog/varnelo", ""),
-                             quiet, quiet, profile, dialogs, quiet, quiet, quiet, quiet, files,
-                             pictures};
+  varnelo::Services services{.programFile = platform::programFileAt("/prog/varnelo", ""),
+                             .screen = quiet,
+                             .clock = quiet,
+                             .profile = profile,
+                             .dialogs = dialogs,
+                             .sound = quiet,
+                             .clipboard = quiet,
+                             .launcher = quiet,
+                             .keystrokes = quiet,
+                             .files = files,
+                             .pictures = pictures};
   varnelo::Program program{runtime, services};
 };
 

@@ -1,4 +1,4 @@
-#include "platform/picture_rows.h"
+#include "platform/formats/picture_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/png_image.h"
+#include "platform/system/png_image.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "hang_guard.h"
 #include "icon_fixtures.h"
-#include "platform/icon_file.h"
+#include "platform/formats/icon_file.h"
 #include "png_fixtures.h"
 #include "qt/services/qt_pictures.h"
 

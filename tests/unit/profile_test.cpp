@@ -1,4 +1,4 @@
-#include "platform/profile.h"
+#include "platform/formats/profile.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

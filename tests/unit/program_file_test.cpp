@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/system.h"
+#include "platform/system/program_file.h"
 
 namespace {
 

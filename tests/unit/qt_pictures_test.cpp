@@ -13,9 +13,9 @@
 
 #include "hang_guard.h"
 #include "icon_fixtures.h"
+#include "platform/formats/icon_dib.h"
+#include "platform/formats/icon_file.h"
 #include "png_fixtures.h"
-#include "platform/icon_dib.h"
-#include "platform/icon_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/regular_file.h"
+#include "platform/formats/regular_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "icon_fixtures.h"
-#include "platform/icon_dib.h"
-#include "platform/icon_file.h"
+#include "platform/formats/icon_dib.h"
+#include "platform/formats/icon_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl_sound.h"
+#include "platform/system/sound.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

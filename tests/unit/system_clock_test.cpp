@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/system.h"
+#include "platform/system/clock.h"
 
 namespace {
 

@@ -24,10 +24,16 @@ run_program() {
   program=$!
   main=$(wait_for_window Varnelo) || { cat "$WORK/errors" >&2; fail "[$limit $*] no main window"; }
   [ -z "$zoom" ] || wait_for_window "$zoom" >/dev/null || fail "[$limit $*] no zoom window"
-  sleep 1
-  peak=$(awk '/^VmPeak:/ { print $2 }' "/proc/$program/status")
   shot="$WORK/shot.png"
-  import -window "$main" "$shot" || fail "[$limit $*] no capture of the main window"
+  # Drawn once two captures a second apart are the same.
+  rm -f "$shot"
+  for _ in $(seq 30); do
+    sleep 1
+    import -window "$main" "$WORK/next.png" || fail "[$limit $*] no capture of the main window"
+    cmp -s "$WORK/next.png" "$shot" && break
+    mv "$WORK/next.png" "$shot"
+  done
+  peak=$(awk '/^VmPeak:/ { print $2 }' "/proc/$program/status")
   wmctrl -c Varnelo
   for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
   wait "$program"

@@ -1,3 +1,3 @@
-#include "qt/app/application.h"
+#include "qt/app/run.h"
 
 int main(int argc, char** argv) { return qt::runProgram(argc, argv); }

@@ -13,6 +13,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include "qt/view/folder_list_widget.h"
+#include "qt/view/forms_events.h"
 #include "qt/view/painting.h"
 
 namespace qt {
@@ -20,25 +21,6 @@ namespace qt {
 namespace {
 
 using Delivery = QWindowSystemInterface::SynchronousDelivery;
-
-Qt::MouseButton qtButton(int button) {
-  switch (button) {
-    case UserInput::Right:
-      return Qt::RightButton;
-    case UserInput::Middle:
-      return Qt::MiddleButton;
-    default:
-      return Qt::LeftButton;
-  }
-}
-
-Qt::MouseButtons qtButtons(int buttons) {
-  Qt::MouseButtons result;
-  if (buttons & UserInput::Left) result |= Qt::LeftButton;
-  if (buttons & UserInput::Right) result |= Qt::RightButton;
-  if (buttons & UserInput::Middle) result |= Qt::MiddleButton;
-  return result;
-}
 
 // The key code and text of a key name, or code 0 for a name that is not a key.
 std::pair<int, QString> keyNamed(const std::string& name) {
@@ -113,19 +95,19 @@ void UserInput::up(const forms::Control& control, int button, int x, int y) {
 void UserInput::click(const forms::Control& control, int x, int y) {
   Place place = placeOf(control, x, y);
   waitOutDoubleClick();
-  press(place, Left);
-  release(place, Left);
+  press(place, forms::kLeftButton);
+  release(place, forms::kLeftButton);
 }
 
 // Qt makes the second press a double click: it comes soon after the first, at the same place.
 void UserInput::doubleClick(const forms::Control& control, int x, int y) {
   Place place = placeOf(control, x, y);
   waitOutDoubleClick();
-  press(place, Left);
-  release(place, Left);
+  press(place, forms::kLeftButton);
+  release(place, forms::kLeftButton);
   ++time_;
-  press(place, Left);
-  release(place, Left);
+  press(place, forms::kLeftButton);
+  release(place, forms::kLeftButton);
 }
 
 bool UserInput::pickDrive(const forms::Control& driveList, const std::string& drive) {

@@ -21,8 +21,7 @@ class UserInput final {
  public:
   explicit UserInput(QtView& view) : view_(view) {}
 
-  enum Button { Left = 1, Right = 2, Middle = 4 };
-
+  // BUTTON: one of forms::MouseButton.
   void down(const forms::Control& control, int button, int x, int y);
   // BUTTONS: the buttons held, summed (0 for none).
   void move(const forms::Control& control, int buttons, int x, int y);

@@ -12,10 +12,10 @@
 #include <variant>
 
 #include "forms/types.h"
-#include "platform/icon_dib.h"
-#include "platform/icon_file.h"
-#include "platform/png_image.h"
-#include "platform/regular_file.h"
+#include "platform/formats/icon_dib.h"
+#include "platform/formats/icon_file.h"
+#include "platform/formats/regular_file.h"
+#include "platform/system/png_image.h"
 #include "zoom/zoom_window.h"
 
 namespace qt {

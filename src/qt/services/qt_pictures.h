@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pictures.h"
+#include "platform/system/pictures.h"
 
 namespace qt {
 

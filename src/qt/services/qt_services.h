@@ -2,7 +2,9 @@
 
 #include <memory>
 
-#include "platform/system.h"
+#include "platform/system/clipboard.h"
+#include "platform/system/dialogs.h"
+#include "platform/system/screen.h"
 
 namespace qt {
 

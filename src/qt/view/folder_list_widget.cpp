@@ -1,7 +1,7 @@
 #include "qt/view/folder_list_widget.h"
 
 #include "forms/error.h"
-#include "platform/filesystem.h"
+#include "platform/system/filesystem.h"
 
 namespace qt {
 

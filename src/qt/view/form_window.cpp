@@ -10,8 +10,9 @@
 #include <algorithm>
 
 #include "forms/runtime.h"
-#include "platform/filesystem.h"
+#include "platform/system/filesystem.h"
 #include "qt/view/folder_list_widget.h"
+#include "qt/view/forms_events.h"
 #include "qt/view/painting.h"
 #include "qt/view/screen_placement.h"
 #include "qt/view/surface.h"
@@ -34,11 +35,6 @@ bool takesFocus(const forms::Control& control) {
 }
 
 QSize clientSize(const forms::Form& form) { return {pixels(form.width()), pixels(form.height())}; }
-
-// Takes its own copy of the handler: a handler may close the window that holds it.
-void fire(std::function<void()> handler) {
-  if (handler) handler();
-}
 
 QComboBox* makeDriveList(forms::Control& control, platform::FileSystem& files, QWidget* parent) {
   auto* list = new QComboBox(parent);

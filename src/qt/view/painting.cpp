@@ -62,7 +62,7 @@ QFont fontOf(const forms::Font& font) {
   // Point sizes are laid out for 96 dots per inch.
   result.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
   // The System font of the original desktop is always bold.
-  result.setBold(font.bold || font.name == "System");
+  result.setBold(font.bold || font.name == varnelo::kSystemFont);
   return result;
 }
 

@@ -3,26 +3,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "qt/view/forms_events.h"
 #include "qt/view/painting.h"
 
 namespace qt {
 
 namespace {
 
-int buttonsOf(Qt::MouseButtons buttons) {
-  return (buttons & Qt::LeftButton ? forms::kLeftButton : 0) |
-         (buttons & Qt::RightButton ? forms::kRightButton : 0) |
-         (buttons & Qt::MiddleButton ? forms::kMiddleButton : 0);
-}
-
 int shiftOf(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
-// Takes its own copy of the handler: a handler may close the window that holds it.
-void fire(std::function<void(const forms::MouseEvent&)> handler, const forms::MouseEvent& event) {
-  if (handler) handler(event);
 }
 
 }  // namespace
@@ -98,14 +88,14 @@ void Surface::mousePressEvent(QMouseEvent* event) {
   if (!target) return;
   pressed_ = target;
   afterDoubleClick_ = false;
-  fire(target->onMouseDown, eventFor(*target, event, buttonsOf(event->button())));
+  fire(target->onMouseDown, eventFor(*target, event, formsButtons(event->button())));
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* event) {
   if (detached_) return;
   forms::Control* target = pressed_ ? pressed_ : controlAt(event->position().toPoint());
   if (!target) return;
-  fire(target->onMouseMove, eventFor(*target, event, buttonsOf(event->buttons())));
+  fire(target->onMouseMove, eventFor(*target, event, formsButtons(event->buttons())));
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
@@ -117,7 +107,7 @@ void Surface::mouseReleaseEvent(QMouseEvent* event) {
                  inside(*target, event->position().toPoint());
   // The handlers may close the window: nothing of this surface is used after them.
   auto onClick = clicked ? target->onClick : std::function<void()>();
-  fire(target->onMouseUp, eventFor(*target, event, buttonsOf(event->button())));
+  fire(target->onMouseUp, eventFor(*target, event, formsButtons(event->button())));
   if (onClick) onClick();
 }
 

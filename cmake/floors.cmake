@@ -1,0 +1,64 @@
+# The floors of the program, each a static library that sees only the floors below it. A floor's
+# headers are reached as "FOLDER/name.h" through an include root of its own in the build tree,
+# which holds links to its folders and nothing else: an include that runs up a floor, to a
+# folder that the floor does not link, finds no such file. Each floor's main.cpp belongs to the
+# executable of that name, not to its library.
+set(FLOOR_ROOTS ${CMAKE_BINARY_DIR}/floors)
+
+# varnelo_floor(TARGET FOLDERS folder... [LINKS target...] [PRIVATE_LINKS target...])
+function(varnelo_floor target)
+  cmake_parse_arguments(FLOOR "" "" "FOLDERS;LINKS;PRIVATE_LINKS" ${ARGN})
+  set(root ${FLOOR_ROOTS}/${target})
+  set(sources)
+  foreach(folder IN LISTS FLOOR_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+    list(APPEND sources ${found})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${root})
+  target_link_libraries(${target} PUBLIC ${FLOOR_LINKS} PRIVATE ${FLOOR_PRIVATE_LINKS})
+endfunction()
+
+# The platform: the formats and rules, which need no library beyond the C++ and POSIX ones,
+# then the system services, whose libraries stay their own. A file standing in src/platform
+# itself would be on neither floor and built by no target.
+file(GLOB UNPLACED_PLATFORM_FILES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/platform/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/*.h)
+if(UNPLACED_PLATFORM_FILES)
+  message(FATAL_ERROR "Move these to src/platform/formats or src/platform/system: "
+                      "${UNPLACED_PLATFORM_FILES}")
+endif()
+varnelo_floor(varnelo_formats FOLDERS platform/formats)
+varnelo_floor(varnelo_system FOLDERS platform/system
+  LINKS varnelo_formats
+  PRIVATE_LINKS SDL2::SDL2 ${XDO_LIBRARY} X11::X11 PNG::PNG)
+
+varnelo_floor(varnelo_forms FOLDERS forms LINKS varnelo_system varnelo_formats)
+target_sources(varnelo_forms PRIVATE ${BUNDLED_SOURCE})
+add_dependencies(varnelo_forms varnelo_resources)
+
+# The program: what its parts share, then the parts.
+varnelo_floor(varnelo_program_base FOLDERS program
+  LINKS varnelo_forms varnelo_system varnelo_formats)
+varnelo_floor(varnelo_program FOLDERS shell browser zoom settings sound
+  LINKS varnelo_program_base varnelo_forms varnelo_system varnelo_formats)
+
+# The Qt side, by role: the view of the forms (view/), the services backed by Qt (services/),
+# the wiring of a run of the program (app/) and the input the scripted runner gives (input/).
+# Scripted input enters where the window system's does (Debian qt6-base-private-dev).
+varnelo_floor(varnelo_qt FOLDERS qt
+  LINKS varnelo_program varnelo_program_base varnelo_forms varnelo_system varnelo_formats
+        Qt6::Widgets
+  PRIVATE_LINKS Qt6::GuiPrivate)
+set_target_properties(varnelo_qt PROPERTIES AUTOMOC ON)
+
+varnelo_floor(varnelo_script FOLDERS script LINKS varnelo_qt)
+
+add_executable(varnelo src/qt/app/main.cpp)
+target_link_libraries(varnelo PRIVATE varnelo_qt)
+add_executable(varnelo-script src/script/main.cpp)
+target_link_libraries(varnelo-script PRIVATE varnelo_script)

@@ -1,0 +1,101 @@
+#include <errno.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
+
+#include "platform/formats/command_line.h"
+#include "platform/system/launcher.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+std::string searchPath() {
+  if (const char* path = getenv("PATH")) return path;
+  std::string fallback(confstr(_CS_PATH, nullptr, 0), '\0');
+  confstr(_CS_PATH, fallback.data(), fallback.size());
+  fallback.pop_back();
+  return fallback;
+}
+
+// The child starts with default signal handling and unblocked signals, in a process group of
+// its own so that a Ctrl+C meant for us does not end it, and without our open files.
+class SpawnSettings {
+ public:
+  SpawnSettings() {
+    posix_spawnattr_init(&attributes_);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes_, &signals);
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes_, &signals);
+    posix_spawnattr_setpgroup(&attributes_, 0);
+    posix_spawnattr_setflags(&attributes_,
+                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    posix_spawn_file_actions_init(&actions_);
+    posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
+  }
+  ~SpawnSettings() {
+    posix_spawn_file_actions_destroy(&actions_);
+    posix_spawnattr_destroy(&attributes_);
+  }
+  SpawnSettings(const SpawnSettings&) = delete;
+  SpawnSettings& operator=(const SpawnSettings&) = delete;
+
+  const posix_spawnattr_t* attributes() const { return &attributes_; }
+  const posix_spawn_file_actions_t* actions() const { return &actions_; }
+
+ private:
+  posix_spawnattr_t attributes_;
+  posix_spawn_file_actions_t actions_;
+};
+
+// A thread of its own waits for the child, so no zombie is left and no SIGCHLD handler is
+// needed.
+void reapWhenEnded(pid_t child) {
+  std::thread([child] {
+    int status;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+}
+
+bool spawn(const std::string& file, const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const SpawnSettings settings;
+  pid_t child;
+  if (posix_spawn(&child, file.c_str(), settings.actions(), settings.attributes(), argv.data(),
+                  environ) != 0) {
+    return false;
+  }
+  reapWhenEnded(child);
+  return true;
+}
+
+class SystemLauncher : public Launcher {
+ public:
+  bool run(const std::string& command, const std::string& path) override {
+    std::vector<std::string> words = splitCommand(command);
+    if (words.empty()) return false;
+    const std::optional<std::string> program = resolveProgram(
+        words.front(), [](const std::string& name) { return findOnPath(name, searchPath()); });
+    if (!program) return false;
+    words.front() = *program;
+    words.push_back(path);
+    return spawn(*program, words);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Launcher> makeSystemLauncher() { return std::make_unique<SystemLauncher>(); }
+
+}  // namespace platform

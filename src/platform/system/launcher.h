@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Launcher {
+ public:
+  virtual ~Launcher() = default;
+  // Starts the program of COMMAND (its first word; the other words are its arguments) with
+  // PATH as one more argument, whatever characters it holds. True when it started.
+  virtual bool run(const std::string& command, const std::string& path) = 0;
+};
+
+// Starts programs found on $PATH, without a shell, and reaps them when they end.
+std::unique_ptr<Launcher> makeSystemLauncher();
+
+}  // namespace platform

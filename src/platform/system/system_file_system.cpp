@@ -1,0 +1,81 @@
+#include <limits.h>
+#include <stdlib.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/formats/drives.h"
+#include "platform/formats/regular_file.h"
+#include "platform/system/current_folder.h"
+#include "platform/system/directory.h"
+#include "platform/system/filesystem.h"
+#include "platform/system/folder_listing.h"
+
+namespace platform {
+namespace {
+
+std::string readMountTable() { return readRegularFile("/proc/self/mounts").bytes; }
+
+// Case-insensitive order; names equal but for case keep a fixed order by their bytes.
+bool folderNameBefore(const std::string& a, const std::string& b) {
+  const int order = strcasecmp(a.c_str(), b.c_str());
+  return order != 0 ? order < 0 : a < b;
+}
+
+class SystemFileSystem : public FileSystem {
+ public:
+  std::vector<std::string> drives() override { return drivesInMountTable(readMountTable()); }
+
+  // A relative path lies in the current folder, or under the root when that is unknown. The
+  // root is always a drive, so some drive holds every absolute path.
+  std::string driveOf(const std::string& path) override {
+    const std::string absolute =
+        path.starts_with('/') ? path : currentFolder().value_or("") + "/" + path;
+    return driveHolding(drives(), absolute).value();
+  }
+
+  bool driveReady(const std::string& drive) override { return openDir(drive) != nullptr; }
+
+  bool isFolder(const std::string& path) override {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  }
+
+  std::optional<std::string> openableFolder(const std::string& path) override {
+    char resolved[PATH_MAX];
+    if (path.empty() || realpath(path.c_str(), resolved) == nullptr) return std::nullopt;
+    struct stat info;
+    if (stat(resolved, &info) != 0 || !S_ISDIR(info.st_mode) || !openDir(resolved)) {
+      return std::nullopt;
+    }
+    return resolved;
+  }
+
+  std::vector<std::string> subfolders(const std::string& folder) override {
+    std::vector<std::string> names;
+    const Dir dir = openDir(folder);
+    if (!dir) return names;
+    while (const dirent* entry = readdir(dir.get())) {
+      if (entry->d_name[0] != '.' && entryIs(dir.get(), *entry, DT_DIR)) {
+        names.emplace_back(entry->d_name);
+      }
+    }
+    std::sort(names.begin(), names.end(), folderNameBefore);
+    return names;
+  }
+
+  std::optional<std::string> currentFolder() override { return processCurrentFolder(); }
+
+  std::unique_ptr<FolderListing> list(const std::string& folder,
+                                      const std::string& pattern) override {
+    return listFolder(folder, pattern);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<FileSystem> makeSystemFileSystem() { return std::make_unique<SystemFileSystem>(); }
+
+}  // namespace platform
