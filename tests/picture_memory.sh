@@ -93,6 +93,18 @@ for name in plain interlaced runs; do
   [ "${picture#*Picture = }" = "$expected" ] || fail "under the limit, $name.ico shows: $picture"
 done
 
+# With glibc's arenas as they come and 300000 kB, where a thread may fail to start midway: the
+# page still shows, is selected and zoomed, and the run ends rather than hangs. Skipped where
+# the runner cannot even start within that limit.
+if printf 'start\nclose ZodiViva\n' | (ulimit -v 300000 && exec env -u MALLOC_ARENA_MAX "$runner" -) \
+  >/dev/null 2>&1; then
+  out=$( (ulimit -v 300000 && exec env -u MALLOC_ARENA_MAX timeout 120 "$runner" -) <"$mine/page.vs" 2>&1)
+  status=$?
+  [ "$status" = 0 ] || fail "under 300000 kB the page ended the runner with status $status"
+else
+  echo "the runner does not start within 300000 kB here: that part is skipped"
+fi
+
 if [ "$failures" -gt 0 ]; then
   echo "$out"
   exit 1

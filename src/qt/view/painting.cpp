@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QPainter>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -31,6 +32,13 @@ void installFontSubstitutes() {
                              {"DejaVu Sans", "Nimbus Sans"});
   QFont::insertSubstitutions(QString::fromUtf8(varnelo::kTerminalFont),
                              {"DejaVu Sans Mono", "Noto Mono", "Nimbus Mono PS"});
+}
+
+void keepOnePaintingThread() {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setMaxThreadCount(1);
+  pool->setExpiryTimeout(-1);
+  pool->start([] {});
 }
 
 namespace {

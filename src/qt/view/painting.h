@@ -21,6 +21,11 @@ QColor colourOf(forms::Colour colour);
 QFont fontOf(const forms::Font& font);
 // Tells Qt which installed fonts stand in for the program's font names.
 void installFontSubstitutes();
+// Qt's raster painting hands the rows of a large fill or blend to the global thread pool and
+// waits for them; a thread that the pool cannot start when memory is short is waited for
+// forever. One thread, started now and never let go, takes that work from here on, so that
+// painting needs no new thread later.
+void keepOnePaintingThread();
 
 // The bitmap as an image; a null image when there is no memory for it.
 QImage imageOf(const forms::Bitmap& bitmap);
