@@ -1,4 +1,4 @@
-# Run by the install: writes the desktop entry ENTRY_IN_PREFIX from DESKTOP_ENTRY_TEMPLATE with
+# Run by the install: writes the desktop or thumbnailer entry ENTRY_IN_PREFIX from DESKTOP_ENTRY_TEMPLATE with
 # the absolute path of the command COMMAND_IN_PREFIX in the prefix of this install. It goes
 # straight to its destination, so that the build tree is never written by an install.
 get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)

@@ -62,3 +62,6 @@ add_executable(varnelo src/qt/app/main.cpp)
 target_link_libraries(varnelo PRIVATE varnelo_qt)
 add_executable(varnelo-script src/script/main.cpp)
 target_link_libraries(varnelo-script PRIVATE varnelo_script)
+# The thumbnailer that file managers start for icon files.
+add_executable(varnelo-thumbnailer src/qt/thumbnailer/main.cpp)
+target_link_libraries(varnelo-thumbnailer PRIVATE varnelo_qt)

@@ -1,23 +1,25 @@
-# An install puts the program folder under lib/varnelo of the prefix it is given, the command
-# bin/varnelo as a relative link into it, and what the desktop needs: the desktop entry that
-# opens .ico files, the program icon in the hicolor theme, AppStream metainfo and the manual
-# page. Every destination is relative, so `cmake --install build --prefix ~/.local` gives a
+# An install puts the program folder under lib/varnelo of the prefix it is given, the commands
+# bin/varnelo and bin/varnelo-script as relative links into it, and what the desktop needs: the
+# desktop entry that opens .ico files, the thumbnailer entry that file managers draw them with,
+# the program icon in the hicolor theme, AppStream metainfo and the manual pages. Every destination is relative, so `cmake --install build --prefix ~/.local` gives a
 # per-user install and the Debian package one under /usr.
 include(GNUInstallDirs)
 file(MAKE_DIRECTORY ${DESKTOP_FOLDER})
 
 # A private program folder, as Debian keeps them: not the multiarch library folder.
 set(PROGRAM_INSTALL_DIR lib/varnelo)
-install(TARGETS varnelo RUNTIME DESTINATION ${PROGRAM_INSTALL_DIR})
+install(TARGETS varnelo varnelo-script varnelo-thumbnailer RUNTIME DESTINATION ${PROGRAM_INSTALL_DIR})
 install(FILES ${PROGRAM_FOLDER}/VARNELO.TXT
               ${PROGRAM_FOLDER}/PO.WAV ${PROGRAM_FOLDER}/CLIP.WAV ${PROGRAM_FOLDER}/ZOOM.WAV
               ${PROGRAM_FOLDER}/BURST.WAV ${PROGRAM_FOLDER}/CLOSE.WAV ${PROGRAM_FOLDER}/CLICK.WAV
               ${PROGRAM_FOLDER}/TOUCH.WAV
         DESTINATION ${PROGRAM_INSTALL_DIR})
 
-file(RELATIVE_PATH PROGRAM_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${PROGRAM_INSTALL_DIR}/varnelo)
-file(CREATE_LINK ${PROGRAM_FROM_BINDIR} ${DESKTOP_FOLDER}/varnelo SYMBOLIC)
-install(FILES ${DESKTOP_FOLDER}/varnelo DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(command varnelo varnelo-script)
+  file(RELATIVE_PATH COMMAND_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${PROGRAM_INSTALL_DIR}/${command})
+  file(CREATE_LINK ${COMMAND_FROM_BINDIR} ${DESKTOP_FOLDER}/${command} SYMBOLIC)
+  install(FILES ${DESKTOP_FOLDER}/${command} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endforeach()
 
 # The desktop entry starts the command by its absolute path in the prefix, which is known
 # only when installing: a per-user bin folder is often not on the desktop session's PATH.
@@ -26,10 +28,17 @@ install(CODE "
   set(ENTRY_IN_PREFIX ${CMAKE_INSTALL_DATADIR}/applications/varnelo.desktop)
   set(COMMAND_IN_PREFIX ${CMAKE_INSTALL_BINDIR}/varnelo)
   include(${CMAKE_SOURCE_DIR}/cmake/desktop_entry.cmake)")
+# The thumbnailer entry likewise names the thumbnailer by its absolute path in the prefix.
+install(CODE "
+  set(DESKTOP_ENTRY_TEMPLATE ${CMAKE_SOURCE_DIR}/resources/varnelo.thumbnailer.in)
+  set(ENTRY_IN_PREFIX ${CMAKE_INSTALL_DATADIR}/thumbnailers/varnelo.thumbnailer)
+  set(COMMAND_IN_PREFIX ${PROGRAM_INSTALL_DIR}/varnelo-thumbnailer)
+  include(${CMAKE_SOURCE_DIR}/cmake/desktop_entry.cmake)")
 install(DIRECTORY ${DESKTOP_FOLDER}/icons DESTINATION ${CMAKE_INSTALL_DATADIR})
 install(FILES ${CMAKE_SOURCE_DIR}/resources/org.varnelo.varnelo.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${DESKTOP_FOLDER}/varnelo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${DESKTOP_FOLDER}/varnelo.1.gz ${DESKTOP_FOLDER}/varnelo-script.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/debian/copyright ${DESKTOP_FOLDER}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -1,5 +1,6 @@
 // Feeds icon, cursor, PNG and bitmap files to the program's picture loader: the directory
-// reader, the bitmap decoder and the PNG reader, as a folder of damaged icons would.
+// reader, the bitmap decoder and the PNG reader, as a folder of damaged icons would; and icon
+// files to the thumbnailer's choice of entry.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +22,7 @@ bool within(std::string_view part, std::string_view whole) {
 }
 
 // The entry the reader chose lies in the file, and its bitmap decodes at the size it claims.
-void checkChoice(std::string_view file) {
-  const platform::IconChoice choice = platform::chooseIconImage(file);
+void checkChoice(std::string_view file, const platform::IconChoice& choice) {
   const auto* image = std::get_if<platform::IconImage>(&choice);
   if (!image) return;
   require(within(image->data, file));
@@ -66,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view file(reinterpret_cast<const char*>(data), size);
   if (platform::hasIconHeader(file)) {
     fuzz::withoutEscapingExceptions([&] {
-      checkChoice(file);
+      checkChoice(file, platform::chooseIconImage(file));
+      // The thumbnailer's choice, for the largest thumbnails file managers ask for.
+      checkChoice(file, platform::chooseThumbnailImage(file, 256));
       checkShownIcon(file);
     });
     return 0;

@@ -193,6 +193,17 @@ output=$(cat "$mine/signalled")
 [[ $status == 0 ]] || fail "SIGTERM: status $status"
 [[ $output == "ZmForm.Loaded = True"$'\n'"! end" ]] || fail "SIGTERM: output was"$'\n'"$output"
 
+# --- --help: a summary naming every command, without a display; the manual page has them all.
+summary=$(env -u DISPLAY "$runner" --help)
+status=$?
+[[ $status == 0 ]] || fail "--help exits $status"
+manual="$(dirname "$0")/../resources/varnelo-script.1"
+for command in program screen clock cwd start down up move click dblclick pick open type \
+               check key close minimize restore drag get expect snap clipboard save-clipboard; do
+  grep -qw -- "$command" <<<"$summary" || fail "--help does not name $command"
+  grep -q "^\.BI\? $command\b" "$manual" || fail "the manual page does not describe $command"
+done
+
 if ((failures > 0)); then
   echo "$failures failed"
   exit 1

@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev libx11-dev libpng-dev
           googletest libgtest-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-private-dev)
-test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl)
+# python3-gi and gir1.2-gtk-3.0: the program of another toolkit that the drag and drop test uses.
+test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl python3-gi gir1.2-gtk-3.0)
 # The Debian package (dpkg-buildflags, dpkg-shlibdeps) and its checks.
 package_packages=(dpkg-dev lintian appstream desktop-file-utils file libglib2.0-bin)
 # The fuzz harnesses (fuzz/run): clang and its libFuzzer and sanitizer runtimes.
@@ -55,7 +56,8 @@ build_package() {
   LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     cmake -S "$top" -B "$top/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DVARNELO_PACKAGE_TESTS=ON >/dev/null
-  cmake --build "$top/build-release" -j "$(nproc)" --target varnelo varnelo_desktop_files
+  cmake --build "$top/build-release" -j "$(nproc)" --target varnelo varnelo-script varnelo-thumbnailer \
+    varnelo_desktop_files
   (cd "$top/build-release" && cpack -G DEB)
 }
 

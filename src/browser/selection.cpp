@@ -2,6 +2,7 @@
 
 #include "browser/page_view.h"
 #include "platform/formats/letter_case.h"
+#include "program/dragged_file.h"
 #include "program/lamp.h"
 #include "sound/play_wave.h"
 
@@ -18,6 +19,11 @@ void SelectSlot(Program& program, forms::Control& slot) {
   zoom.ZmImage1.setPicture(slot.picture());
   ShowZoomedFile(program, slot.tag());
   UpdateCmdImgs(program);
+}
+
+std::optional<forms::DraggedFile> DraggedSlot(const forms::Control& slot) {
+  if (!HoldsFile(slot)) return std::nullopt;
+  return DraggedFileOf(slot.tag(), slot.picture());
 }
 
 void UnfoldStatus(Program& program, MainWindow& main) {
@@ -84,6 +90,7 @@ void WireSelection(Program& program, MainWindow& main) {
     slot.onClick = [&program, &slot] {
       if (HoldsFile(slot)) SelectSlot(program, slot);
     };
+    slot.onDragOut = [&slot] { return DraggedSlot(slot); };
   }
   main.Label1.onClick = [&program, &main] { Label1Click(program, main); };
 }

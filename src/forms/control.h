@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "forms/layout.h"
@@ -106,6 +107,9 @@ class Control final {
   std::function<void(const MouseEvent&)> onMouseDown;
   std::function<void(const MouseEvent&)> onMouseMove;
   std::function<void(const MouseEvent&)> onMouseUp;
+  // Beside the events: what the control gives when the pointer leaves its window with the left
+  // button held after a press on it; nothing when it has nothing to give.
+  std::function<std::optional<DraggedFile>()> onDragOut;
 
  private:
   void changed();

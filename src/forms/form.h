@@ -84,6 +84,8 @@ class Form final {
   std::function<void()> onResize;
   std::function<void(bool& cancel)> onUnload;
   std::function<void()> onActivate;
+  // Beside the events: a file or folder that another program dropped on the window, by its path.
+  std::function<void(const std::string& path)> onDrop;
 
   void changed();
   void changed(Control& control);

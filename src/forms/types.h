@@ -68,4 +68,11 @@ using platform::Bitmap;
 using platform::Picture;
 using platform::PicturePtr;
 
+// What a control gives another program that it is dragged to: its file, and the picture it
+// shows of it (null when it shows none of the file's own).
+struct DraggedFile {
+  std::string path;
+  PicturePtr picture;
+};
+
 }  // namespace forms

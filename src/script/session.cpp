@@ -1,11 +1,13 @@
 #include "script/session.h"
 
+#include "qt/view/drag_out.h"
 #include "script/output.h"
 
 namespace script {
 
 Session::Session(qt::ProgramWindows& windows, std::function<void()> ended)
     : windows_(windows), input_(windows_.view) {
+  qt::allowDragOut(false);
   windows_.runtime.onPointerChanged = [](forms::Form& form) {
     if (form.name() == "ZodiViva") printLine("! pointer " + std::to_string(form.mousePointer()));
   };

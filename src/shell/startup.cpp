@@ -120,6 +120,15 @@ void LoadMainWindow(Program& program) {
   ShowUserGreeting(program);
 }
 
+void OpenDroppedPath(Program& program, const std::string& path) {
+  if (program.sys.files.isFolder(path)) {
+    OpenCommandLineFolder(program, path);
+  } else {
+    OpenCommandLineFile(program, path);
+  }
+  UpdateCmdImgs(program);
+}
+
 void ResizeMainWindow(Program& program) {
   forms::Form& main = program.ZodiViva().form;
   if (main.windowState() == forms::kMinimized) {

@@ -8,6 +8,9 @@ namespace varnelo {
 void LoadMainWindow(Program& program);
 // The caption for the window state: "Version 0.6c" minimised, "Varnelo" otherwise.
 void ResizeMainWindow(Program& program);
+// Opens a path dropped on the main window as the command line opens it: a folder in the
+// browser, a file in the zoom window with its folder in the browser.
+void OpenDroppedPath(Program& program, const std::string& path);
 // Closing the main window ends the program.
 void UnloadMainWindow(Program& program);
 

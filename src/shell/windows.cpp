@@ -19,6 +19,7 @@ void BuildMainWindow(Program& program, MainWindow& main) {
   main.form.onLoad = [&program] { LoadMainWindow(program); };
   main.form.onResize = [&program] { ResizeMainWindow(program); };
   main.form.onUnload = [&program](bool&) { UnloadMainWindow(program); };
+  main.form.onDrop = [&program](const std::string& path) { OpenDroppedPath(program, path); };
   main.Dir1.onChange = [&program] { ScanFolder(program); };
   main.Drive1.onChange = [&program] { Drive1Change(program); };
   main.Picture2.onDblClick = [&program] { FillIconPage(program); };

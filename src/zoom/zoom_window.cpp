@@ -1,5 +1,6 @@
 #include "zoom/zoom_window.h"
 
+#include "program/dragged_file.h"
 #include "program/lamp.h"
 #include "sound/play_wave.h"
 
@@ -64,6 +65,10 @@ void BuildZoomWindow(Program& program, ZoomWindow& zoom) {
   image.onDblClick = [&program, &zoom] { ZmImage1DblClick(program, zoom); };
   image.onMouseDown = [&image](const forms::MouseEvent&) { image.setBorderStyle(1); };
   image.onMouseUp = [&image](const forms::MouseEvent&) { image.setBorderStyle(0); };
+  image.onDragOut = [&image]() -> std::optional<forms::DraggedFile> {
+    if (image.tag().empty()) return std::nullopt;
+    return DraggedFileOf(image.tag(), image.dragIcon());
+  };
 }
 
 void GrowZoomWindow(Program& program) {

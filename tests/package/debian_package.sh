@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package that cpack made in the release build: its name and fields, exactly the
-# files of contents.txt, a stripped program, the program icon at the size each folder says,
-# and what lintian (no errors; warnings are printed), desktop-file-validate and appstreamcli
-# say.
+# files of contents.txt, stripped programs, the thumbnailer entry, the program icon at the
+# size each folder says, and what lintian (no errors; warnings are printed),
+# desktop-file-validate and appstreamcli say.
 set -uo pipefail
 build=$1
 here=$(dirname "$0")
@@ -23,6 +23,10 @@ for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-2.
   grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"
 done
 
+# Help wants a text editor: one of those the program looks for is recommended.
+grep -qF 'gnome-text-editor | gedit | kate | mousepad | pluma | featherpad' \
+  <<<"$(field Recommends)" || fail "Recommends lacks the text editors: $(field Recommends)"
+
 dpkg-deb --contents "$deb" >"$work/listing"
 awk '$2 != "root/root" {print}' "$work/listing" >"$work/not-root"
 [ -s "$work/not-root" ] && fail "entries not owned by root: $(cat "$work/not-root")"
@@ -31,8 +35,10 @@ grep -v '^#' "$here/contents.txt" | tr -s ' ' | sort >"$work/expected"
 diff -u "$work/expected" "$work/files" || fail "the package's files differ from contents.txt"
 
 dpkg-deb --extract "$deb" "$work/root"
-file "$work/root/usr/lib/varnelo/varnelo" | grep -q 'ELF 64-bit.*, stripped' ||
-  fail "the program is not a stripped 64-bit binary: $(file "$work/root/usr/lib/varnelo/varnelo")"
+for program in varnelo varnelo-script varnelo-thumbnailer; do
+  file "$work/root/usr/lib/varnelo/$program" | grep -q 'ELF 64-bit.*, stripped' ||
+    fail "$program is not a stripped 64-bit binary: $(file "$work/root/usr/lib/varnelo/$program")"
+done
 for png in "$work"/root/usr/share/icons/hicolor/*/apps/varnelo.png; do
   size=$(basename "$(dirname "$(dirname "$png")")")
   file "$png" | grep -q "PNG image data, ${size/x/ x }, 8-bit/color RGBA" ||
@@ -54,6 +60,11 @@ grep -qx 'Exec=/usr/bin/varnelo %f' "$entry" || fail "the entry starts $(grep ^E
 grep -qx 'MimeType=image/vnd.microsoft.icon;image/x-icon;' "$entry" ||
   fail "the entry opens $(grep ^MimeType= "$entry")"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
+thumbnailer="$work/root/usr/share/thumbnailers/varnelo.thumbnailer"
+grep -qx 'Exec=/usr/lib/varnelo/varnelo-thumbnailer -s %s %u %o' "$thumbnailer" ||
+  fail "the thumbnailer entry starts $(grep ^Exec= "$thumbnailer")"
+grep -qx 'MimeType=image/vnd.microsoft.icon;image/x-icon;' "$thumbnailer" ||
+  fail "the thumbnailer entry is for $(grep ^MimeType= "$thumbnailer")"
 appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml ||
   fail "appstreamcli rejects the metainfo"
 

@@ -77,6 +77,30 @@ TEST(IconFileChoice, PicksTheEntryShownAtADeviceSize) {
   }
 }
 
+// A thumbnail is made from the smallest entry that covers its size, scaled down, never from
+// one enlarged while a larger one is there.
+TEST(IconFileChoice, PicksTheEntryForAThumbnail) {
+  const std::vector<DeviceSizeCase> cases = {
+      {"the smallest at least 128", 128,
+       {dibEntry(32, 32, 32), pngEntry(256, 256), dibEntry(128, 128, 32), dibEntry(48, 48, 8)},
+       2},
+      {"a 256 for 200", 200, {pngEntry(256, 256), dibEntry(128, 128, 32)}, 0},
+      {"the largest when none is that large", 256, {dibEntry(48, 48, 32), dibEntry(32, 32, 32)},
+       0},
+      {"the largest for 512", 512, {dibEntry(32, 32, 8), pngEntry(256, 256)}, 1},
+      {"the deeper of one size", 48, {dibEntry(48, 48, 4), dibEntry(48, 48, 32), dibEntry(48, 48, 8)},
+       1},
+      {"the first of one size and depth", 32, {dibEntry(32, 32, 8), dibEntry(32, 32, 8)}, 0},
+      {"size before depth", 64, {dibEntry(256, 256, 1), pngEntry(32, 32)}, 0},
+      {"one too narrow does not cover", 48, {dibEntry(64, 32, 32), dibEntry(96, 96, 8)}, 1},
+  };
+  for (const DeviceSizeCase& c : cases) {
+    const std::string file = iconFile(c.entries);
+    EXPECT_EQ(chosenIndex(file, platform::chooseThumbnailImage(file, c.side)), c.chosen)
+        << c.name;
+  }
+}
+
 TEST(IconFileChoice, ReadsSizeAndDepthFromTheImage) {
   const IconImage png =
       std::get<IconImage>(platform::chooseIconImage(iconFile({pngEntry(20, 18)})));

@@ -190,4 +190,33 @@ TEST_F(Launching, FailsWhenThereIsNoProgramToStart) {
   EXPECT_FALSE(fs::exists(record_));
 }
 
+// xdg-open, the last resort for help and editing, exits 3 or 4 at once when the desktop has no
+// program for the file's type; while the program it started runs, it runs too.
+TEST_F(Launching, CountsAFileOpenerThatFailsAtOnceAsNotStarted) {
+  struct Case {
+    const char* name;
+    const char* body;
+    bool started;
+  };
+  const Case cases[] = {
+      {"no program for the type", "echo \"xdg-open: no method available\" >&2; exit 3\n", false},
+      {"the program failed", "exit 4\n", false},
+      {"handed on and done", "exit 0\n", true},
+      {"the program still running", "exec sleep 6\n", true},
+  };
+  for (const Case& c : cases) {
+    write("bin/xdg-open", std::string("#!/bin/sh\n") + c.body, fs::perms::owner_all);
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_EQ(launcher_->run("xdg-open", "help.txt"), c.started) << c.name;
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 5s) << c.name;
+  }
+}
+
+TEST_F(Launching, FallsBackToTheFileOpenerAndSeesItFail) {
+  setenv("PATH", (root_ / "bin").c_str(), 1);
+  write("bin/xdg-open", "#!/bin/sh\nexit 3\n", fs::perms::owner_all);
+  EXPECT_FALSE(launcher_->run("NOTEPAD.EXE", "/prog/VARNELO.TXT"));
+  EXPECT_FALSE(launcher_->run("ICONEDIT.EXE", "/icons/a.ico"));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -62,16 +63,22 @@ const std::map<std::string, std::variant<Chosen, IconError>>& corpusOutcomes() {
   return outcomes;
 }
 
-// The real-world files are not part of the project: they lie beside a checkout that has them.
-bool corpusPresent() { return std::filesystem::is_directory(CORPUS_DIR); }
-constexpr const char* kNoCorpus =
-    "the real-world icon files are not beside the project (shared/corpus/ico): " CORPUS_DIR;
+// The real-world files are not part of the project: they lie beside a checkout that has them,
+// or wherever $VARNELO_CORPUS names.
+std::filesystem::path corpusFolder() {
+  const char* named = std::getenv("VARNELO_CORPUS");
+  return named && *named ? named : CORPUS_DIR;
+}
+bool corpusPresent() { return std::filesystem::is_directory(corpusFolder()); }
+const std::string kNoCorpus =
+    "the real-world icon files are neither in $VARNELO_CORPUS nor beside the project "
+    "(shared/corpus/ico): " + corpusFolder().string();
 
 TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
   if (!corpusPresent()) GTEST_SKIP() << kNoCorpus;
   qt::QtPictures pictures;
   int seen = 0;
-  for (const auto& item : std::filesystem::directory_iterator(CORPUS_DIR)) {
+  for (const auto& item : std::filesystem::directory_iterator(corpusFolder())) {
     const std::string name = item.path().filename().string();
     const auto known = corpusOutcomes().find(name);
     if (known == corpusOutcomes().end()) {
@@ -140,7 +147,7 @@ TEST(QtPicturesCorpus, BitmapEntriesAgreeWithQtsIconReader) {
   if (!corpusPresent()) GTEST_SKIP() << kNoCorpus;
   if (!qtReadsIcons()) GTEST_SKIP() << "no ico plugin";
   int compared = 0;
-  for (const auto& item : std::filesystem::directory_iterator(CORPUS_DIR)) {
+  for (const auto& item : std::filesystem::directory_iterator(corpusFolder())) {
     compared += compareWithQtsIconReader(fileBytes(item.path()), item.path().filename());
   }
   EXPECT_GT(compared, 0);

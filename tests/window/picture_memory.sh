@@ -14,9 +14,14 @@ export MALLOC_ARENA_MAX=1
 "$build/tests/huge_pictures" "$WORK/pictures" || exit 1
 printf '[Varnelo]\nSave=Yes\nSound=No\nZmStyle=9\n' >"$XDG_CONFIG_HOME/varnelo.ini"
 
+# How many pixels of the capture are of the colour #RRGGBB.
+pixels_of() {
+  convert "$shot" -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
 # Starts the program with ARGS, its address space limited to LIMIT kB; once its main window
-# (and the zoom window ZOOM, unless empty) is shown, sets $peak (kB) and $shot (a capture of
-# the main window), then closes it and checks that it ended with status 0.
+# (and the zoom window ZOOM, unless empty) is shown and its page drawn, sets $peak (kB) and
+# $shot (a capture of the main window), then closes it and checks that it ended with status 0.
 run_program() {
   local limit=$1 zoom=$2 main status
   shift 2
@@ -25,13 +30,11 @@ run_program() {
   main=$(wait_for_window Varnelo) || { cat "$WORK/errors" >&2; fail "[$limit $*] no main window"; }
   [ -z "$zoom" ] || wait_for_window "$zoom" >/dev/null || fail "[$limit $*] no zoom window"
   shot="$WORK/shot.png"
-  # Drawn once two captures a second apart are the same.
-  rm -f "$shot"
-  for _ in $(seq 30); do
-    sleep 1
-    import -window "$main" "$WORK/next.png" || fail "[$limit $*] no capture of the main window"
-    cmp -s "$WORK/next.png" "$shot" && break
-    mv "$WORK/next.png" "$shot"
+  # The page is filled in one go: drawn once one slot shows the plain picture.
+  for _ in $(seq 60); do
+    import -window "$main" "$shot" || fail "[$limit $*] no capture of the main window"
+    [ "$(pixels_of '#336699')" -ge $((31 * 31)) ] && break
+    sleep 0.5
   done
   peak=$(awk '/^VmPeak:/ { print $2 }' "/proc/$program/status")
   wmctrl -c Varnelo
@@ -39,11 +42,6 @@ run_program() {
   wait "$program"
   status=$?
   [ "$status" = 0 ] || { cat "$WORK/errors" >&2; fail "[$limit $*] ended with status $status"; }
-}
-
-# How many pixels of the capture are of the colour #RRGGBB.
-pixels_of() {
-  convert "$shot" -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 run_program unlimited plain1.ico "$WORK/pictures/page/plain1.ico"

@@ -201,6 +201,10 @@ IconChoice readEntry(std::string_view file, const DirectoryEntry& entry) {
 
 bool fits(const IconImage& image, int side) { return image.width <= side && image.height <= side; }
 
+bool covers(const IconImage& image, int side) {
+  return image.width >= side && image.height >= side;
+}
+
 // True when CANDIDATE is to be shown at SIDE x SIDE rather than BEST.
 bool preferred(const IconImage& candidate, const IconImage& best, int side) {
   if (fits(candidate, side) != fits(best, side)) return fits(candidate, side);
@@ -211,6 +215,21 @@ bool preferred(const IconImage& candidate, const IconImage& best, int side) {
   }
   return candidate.depth > best.depth;
 }
+
+// True when CANDIDATE makes a thumbnail of SIDE x SIDE rather than BEST.
+bool preferredForThumbnail(const IconImage& candidate, const IconImage& best, int side) {
+  if (covers(candidate, side) != covers(best, side)) return covers(candidate, side);
+  const int candidateArea = candidate.width * candidate.height;
+  const int bestArea = best.width * best.height;
+  if (candidateArea != bestArea) {
+    return covers(candidate, side) ? candidateArea < bestArea : candidateArea > bestArea;
+  }
+  return candidate.depth > best.depth;
+}
+
+using Preference = bool (*)(const IconImage& candidate, const IconImage& best, int side);
+
+IconChoice bestIconImage(std::string_view file, int side, Preference preference);
 
 }  // namespace
 
@@ -256,6 +275,17 @@ bool hasIconHeader(std::string_view file) {
 }
 
 IconChoice chooseIconImage(std::string_view file, int side) {
+  return bestIconImage(file, side, preferred);
+}
+
+IconChoice chooseThumbnailImage(std::string_view file, int side) {
+  return bestIconImage(file, side, preferredForThumbnail);
+}
+
+namespace {
+
+// The readable entry that PREFERENCE puts first; when none is readable, the first entry's fault.
+IconChoice bestIconImage(std::string_view file, int side, Preference preference) {
   if (!hasIconHeader(file)) return IconError::NotAnIcon;
   const std::size_t count = le16(file, 4);
   if (count == 0) return IconError::NoEntries;
@@ -269,12 +299,14 @@ IconChoice chooseIconImage(std::string_view file, int side) {
     if (const auto* fault = std::get_if<IconError>(&entry)) {
       if (!firstFault) firstFault = *fault;
     } else if (const auto& image = std::get<IconImage>(entry);
-               !best || preferred(image, *best, side)) {
+               !best || preference(image, *best, side)) {
       best = image;
     }
   }
   if (best) return *best;
   return *firstFault;
 }
+
+}  // namespace
 
 }  // namespace platform

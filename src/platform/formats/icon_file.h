@@ -72,4 +72,9 @@ bool hasIconHeader(std::string_view file);
 // 32 on a screen of one device pixel to a logical pixel, 64 at twice that.
 IconChoice chooseIconImage(std::string_view file, int side = kShownIconSide);
 
+// The entry a thumbnail of SIDE x SIDE is made from: among the readable entries the smallest
+// at least SIDE x SIDE, else the largest; the deepest of equal sizes, the first of equal
+// depths. When no entry is readable, the fault of the first entry.
+IconChoice chooseThumbnailImage(std::string_view file, int side);
+
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -56,14 +58,32 @@ class SpawnSettings {
   posix_spawn_file_actions_t actions_;
 };
 
+// xdg-open hands the file to the desktop's program for its type, and ends at once with a
+// failure when there is none; once that program runs, it may wait for it to end. It is given
+// this long to fail before it counts as started.
+constexpr auto kOpenerVerdictTime = std::chrono::seconds(3);
+
+bool isFileOpener(const std::string& program) {
+  return program.substr(program.rfind('/') + 1) == "xdg-open";
+}
+
 // A thread of its own waits for the child, so no zombie is left and no SIGCHLD handler is
-// needed.
-void reapWhenEnded(pid_t child) {
-  std::thread([child] {
-    int status;
+// needed. The future tells whether it ended with success.
+std::future<bool> reapWhenEnded(pid_t child) {
+  std::promise<bool> succeeded;
+  std::future<bool> ended = succeeded.get_future();
+  std::thread([child, succeeded = std::move(succeeded)]() mutable {
+    int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    succeeded.set_value(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }).detach();
+  return ended;
+}
+
+// False when the opener has failed within its time.
+bool openerStarted(std::future<bool>& ended) {
+  return ended.wait_for(kOpenerVerdictTime) == std::future_status::timeout || ended.get();
 }
 
 bool spawn(const std::string& file, const std::vector<std::string>& arguments) {
@@ -76,8 +96,8 @@ bool spawn(const std::string& file, const std::vector<std::string>& arguments) {
                   environ) != 0) {
     return false;
   }
-  reapWhenEnded(child);
-  return true;
+  std::future<bool> ended = reapWhenEnded(child);
+  return !isFileOpener(file) || openerStarted(ended);
 }
 
 class SystemLauncher : public Launcher {

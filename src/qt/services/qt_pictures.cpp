@@ -183,7 +183,7 @@ QtPictures::QtPictures() { QImageReader::setAllocationLimit(kAllocationLimitMb);
 
 platform::LoadedPicture QtPictures::load(const std::string& path) {
   try {
-    const platform::FileBytes file = platform::readRegularFile(path, kMaxFileBytes);
+    const platform::FileBytes file = readPictureFile(path);
     if (file.state != platform::FileBytes::State::read) return refused(path, whyUnread(file.state));
     return decode(file.bytes, path);
   } catch (const std::bad_alloc&) {
@@ -197,6 +197,14 @@ platform::LoadedPicture QtPictures::decode(std::string_view bytes, const std::st
   } catch (const std::bad_alloc&) {
     return refused(source, "not enough memory for the picture");
   }
+}
+
+platform::FileBytes readPictureFile(const std::string& path) {
+  return platform::readRegularFile(path, kMaxFileBytes);
+}
+
+std::optional<platform::Bitmap> decodeIconImage(const platform::IconImage& entry) {
+  return decodeEntry(entry);
 }
 
 }  // namespace qt

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "platform/formats/icon_file.h"
+#include "platform/formats/regular_file.h"
 #include "platform/system/pictures.h"
 
 namespace qt {
@@ -12,5 +17,10 @@ class QtPictures final : public platform::Pictures {
   platform::LoadedPicture load(const std::string& path) override;
   platform::LoadedPicture decode(std::string_view bytes, const std::string& source) override;
 };
+
+// The file at PATH read as a picture file is: whole, regular, within the size limit.
+platform::FileBytes readPictureFile(const std::string& path);
+// An icon file's entry decoded at its own size; none when its PNG image cannot be decoded.
+std::optional<platform::Bitmap> decodeIconImage(const platform::IconImage& entry);
 
 }  // namespace qt

@@ -1,12 +1,15 @@
 #include "qt/view/form_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 
 #include "forms/runtime.h"
@@ -109,6 +112,7 @@ QIcon iconOf(const forms::Picture& picture) {
 FormWindow::FormWindow(forms::Form& form)
     : QWidget(nullptr, flagsOf(form)), form_(form), client_(new Surface(form, nullptr, this)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  setAcceptDrops(static_cast<bool>(form.onDrop));
   createWidgets();
   setTabOrder();
   restack();
@@ -301,6 +305,31 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     default:
       QWidget::keyPressEvent(event);
   }
+}
+
+// An icon dragged out of the program's own windows and brought back is no drop: it came from
+// another program only when it has no source here.
+bool FormWindow::takesDrop(const QDropEvent& event) const {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return !detached_ && !event.source() && event.mimeData()->hasUrls() && (!modal || modal == this);
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (takesDrop(*event)) event->acceptProposedAction();
+}
+
+// The first of the files dropped, by its path; any other address as it is written. It opens
+// once the drop is over, so that the program that dropped it is not kept waiting by a message.
+void FormWindow::dropEvent(QDropEvent* event) {
+  if (!takesDrop(*event)) return;
+  const QUrl url = event->mimeData()->urls().value(0);
+  const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+  event->acceptProposedAction();
+  QTimer::singleShot(0, this, [this, path = path.toStdString()] {
+    if (detached_) return;
+    // Its own copy: the handler may close the window that holds it.
+    if (auto onDrop = form_.onDrop) onDrop(path);
+  });
 }
 
 void FormWindow::pressCancelButton() {

@@ -35,12 +35,17 @@ class FormWindow final : public QWidget {
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void createWidgets();
   QWidget* createWidget(forms::Control& control, QWidget* parent);
   void setTabOrder();
   void pressCancelButton();
+  // True when the window takes what another program drags over it: a file or folder, while no
+  // modal window blocks it.
+  bool takesDrop(const QDropEvent& event) const;
   // The form's position, or a place on the nearest screen when it would be shown wholly
   // outside every screen.
   QPoint shownPosition();

@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
+#include "qt/view/drag_out.h"
 #include "qt/view/forms_events.h"
 #include "qt/view/painting.h"
 
@@ -95,7 +97,26 @@ void Surface::mouseMoveEvent(QMouseEvent* event) {
   if (detached_) return;
   forms::Control* target = pressed_ ? pressed_ : controlAt(event->position().toPoint());
   if (!target) return;
+  if (pressed_ && leavesWithFile(*target, event)) return dragOutOfWindow(*target, event);
   fire(target->onMouseMove, eventFor(*target, event, formsButtons(event->buttons())));
+}
+
+bool Surface::leavesWithFile(const forms::Control& target, QMouseEvent* event) const {
+  return dragOutAllowed() && target.onDragOut && (event->buttons() & Qt::LeftButton) &&
+         outsideWindow(*this, event->position().toPoint());
+}
+
+void Surface::dragOutOfWindow(forms::Control& target, QMouseEvent* event) {
+  const std::optional<forms::DraggedFile> file = target.onDragOut();
+  if (!file) {
+    fire(target.onMouseMove, eventFor(target, event, formsButtons(event->buttons())));
+    return;
+  }
+  // The control is let go of as by a release out there: no click, and its press look gone.
+  pressed_ = nullptr;
+  QPointer<Surface> self(this);
+  fire(target.onMouseUp, eventFor(target, event, forms::kLeftButton));
+  if (self) dragOut(*self, *file);
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event) {

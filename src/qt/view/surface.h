@@ -33,6 +33,10 @@ class Surface final : public QWidget {
   forms::Control* controlAt(QPoint point) const;
   forms::MouseEvent eventFor(const forms::Control& control, QMouseEvent* event, int button) const;
   bool inside(const forms::Control& control, QPoint point) const;
+  // True when the move takes the pointer out of the window with the left button held on a
+  // control that can be dragged to another program.
+  bool leavesWithFile(const forms::Control& target, QMouseEvent* event) const;
+  void dragOutOfWindow(forms::Control& target, QMouseEvent* event);
 
   forms::Form& form_;
   forms::Control* owner_;
