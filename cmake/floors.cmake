@@ -49,11 +49,12 @@ varnelo_floor(varnelo_program FOLDERS shell browser zoom settings sound
 
 # The Qt side, by role: the view of the forms (view/), the services backed by Qt (services/),
 # the wiring of a run of the program (app/) and the input the scripted runner gives (input/).
-# Scripted input enters where the window system's does (Debian qt6-base-private-dev).
+# Scripted input enters where the window system's does (Debian qt6-base-private-dev); the view
+# reads the X display's window manager through Qt's own connection (Xlib).
 varnelo_floor(varnelo_qt FOLDERS qt
   LINKS varnelo_program varnelo_program_base varnelo_forms varnelo_system varnelo_formats
         Qt6::Widgets
-  PRIVATE_LINKS Qt6::GuiPrivate)
+  PRIVATE_LINKS Qt6::GuiPrivate X11::X11)
 set_target_properties(varnelo_qt PROPERTIES AUTOMOC ON)
 
 varnelo_floor(varnelo_script FOLDERS script LINKS varnelo_qt)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "harness.h"
 #include "platform/formats/icon_dib.h"
@@ -42,16 +43,15 @@ bool whole(const platform::Bitmap& bitmap) {
 // picture keeps no more than the zoom window's largest image, 352 pixels a side.
 platform::PicturePtr shownPicture(std::string_view file) {
   static qt::QtPictures pictures;
-  const platform::LoadedPicture loaded = pictures.decode(file, "fuzz.ico");
-  require(loaded.picture || !loaded.failure.empty());
-  if (loaded.picture) {
-    const platform::Picture& picture = *loaded.picture;
-    require(whole(picture.bitmap) && whole(picture.whole));
-    require(picture.bitmap.width <= 352 && picture.bitmap.height <= 352);
-    require(picture.whole.width <= 352 && picture.whole.height <= 352);
-    require(picture.width >= picture.bitmap.width && picture.height >= picture.bitmap.height);
-  }
-  return loaded.picture;
+  const platform::Result<platform::PicturePtr> loaded = pictures.decode(file, "fuzz.ico");
+  require(loaded ? *loaded != nullptr : !loaded.cause().empty());
+  if (!loaded) return nullptr;
+  const platform::Picture& picture = **loaded;
+  require(whole(picture.bitmap) && whole(picture.whole));
+  require(picture.bitmap.width <= 352 && picture.bitmap.height <= 352);
+  require(picture.whole.width <= 352 && picture.whole.height <= 352);
+  require(picture.width >= picture.bitmap.width && picture.height >= picture.bitmap.height);
+  return *loaded;
 }
 
 void checkShownIcon(std::string_view file) {

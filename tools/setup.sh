@@ -5,36 +5,66 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev libx11-dev libpng-dev
           googletest libgtest-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-private-dev)
-# python3-gi and gir1.2-gtk-3.0: the program of another toolkit that the drag and drop test uses.
-test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl python3-gi gir1.2-gtk-3.0)
+# python3-gi and gir1.2-gtk-3.0: the program of another toolkit that the drag and drop test uses;
+# dbus-daemon, at-spi2-core and python3-pyatspi: the accessibility bus the screen reader test reads.
+test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl python3-gi gir1.2-gtk-3.0
+               dbus-daemon at-spi2-core python3-pyatspi locales)
+# The user languages that the tests run the program under (generate_locales).
+test_locales=(tr_TR.UTF-8 en_US.UTF-8)
 # The Debian package (dpkg-buildflags, dpkg-shlibdeps) and its checks.
 package_packages=(dpkg-dev lintian appstream desktop-file-utils file libglib2.0-bin)
 # The fuzz harnesses (fuzz/run): clang and its libFuzzer and sanitizer runtimes.
 fuzz_packages=(clang libclang-rt-14-dev)
 
+# A package is installed when its files are there: dpkg's state is "ok" (no error) and the
+# package unpacked, configured or on its way between the two ("install ok installed",
+# "install ok triggers-pending", "hold ok half-configured"...). A package that apt is busy
+# configuring for another run is there already.
 missing_packages() {
   local package
+  local present='^[a-z]+ ok (installed|triggers-pending|triggers-awaited|half-configured|unpacked)$'
   for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+    dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -qE "$present" ||
       printf '%s\n' "$package"
   done
+}
+
+# As root, or through sudo.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
 install_packages() {
   local missing
   mapfile -t missing < <(missing_packages "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+  # Another apt run on a shared machine holds dpkg's lock for a while: wait for it.
+  local wait_for_lock=(-o DPkg::Lock::Timeout=900)
+  as_root apt-get "${wait_for_lock[@]}" update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive \
+    apt-get "${wait_for_lock[@]}" install -y -qq "${missing[@]}" >/dev/null
+}
+
+# Makes the test_locales that the system does not have yet (Debian's locales package holds
+# their sources). Where they cannot be made, the tests that need them say so and skip.
+generate_locales() {
+  local name
+  for name in "${test_locales[@]}"; do
+    # locale -a spells UTF-8 as utf8.
+    locale -a 2>/dev/null | grep -qix "${name%.UTF-8}.utf8" && continue
+    echo "Generating the locale $name"
+    as_root localedef -i "${name%.UTF-8}" -f UTF-8 "$name" ||
+      echo "Could not generate the locale $name: the tests that need it will skip"
+  done
 }
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# VARNELO_WERROR=ON (./test sets it) makes every warning of the project's code an error.
+werror=-DVARNELO_WERROR=${VARNELO_WERROR:-OFF}
 
 build() {
-  cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" >/dev/null
   cmake --build "$top/build" -j "$(nproc)"
 }
 
@@ -42,7 +72,7 @@ build() {
 # icon reader, the settings file and the windows meet damaged input and every mouse sequence.
 sanitized_tests() {
   cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNELO_SANITIZE=ON \
-    >/dev/null
+    "$werror" >/dev/null
   cmake --build "$top/build-asan" -j "$(nproc)" --target unit_tests varnelo-script varnelo
   (cd "$top/build-asan" &&
     ASAN_OPTIONS=detect_leaks=0 ctest -L 'unit|scenario' -j "$(nproc)" --output-on-failure \
@@ -55,7 +85,7 @@ build_package() {
   CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     cmake -S "$top" -B "$top/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DVARNELO_PACKAGE_TESTS=ON >/dev/null
+      -DVARNELO_PACKAGE_TESTS=ON "$werror" >/dev/null
   cmake --build "$top/build-release" -j "$(nproc)" --target varnelo varnelo-script varnelo-thumbnailer \
     varnelo_desktop_files
   (cd "$top/build-release" && cpack -G DEB)

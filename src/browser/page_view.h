@@ -4,9 +4,6 @@
 
 namespace varnelo {
 
-// The tag of a slot that shows no file.
-inline constexpr const char* kNoData = "No Data";
-
 // Empties a slot: no picture, and the tag that says it holds no file.
 void ClearSlot(forms::Control& slot);
 // Loads the twelve slots of the page that starts at PageStart, from disk every time.

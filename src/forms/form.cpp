@@ -20,12 +20,11 @@ Form::Form(Runtime& runtime, const FormSpec& spec)
       minButton_(spec.minButton),
       back_(spec.back) {}
 
-void Form::addControls(const std::vector<ControlSpec>& table) {
-  for (const ControlSpec& spec : table) {
-    Control* container = spec.container.empty() ? nullptr : &control(spec.container);
-    controls_.push_back(std::make_unique<Control>(*this, spec, container));
-    stack_.push_back(controls_.back().get());
-  }
+Control& Form::add(const ControlSpec& spec) {
+  Control* container = spec.container.empty() ? nullptr : &control(spec.container);
+  controls_.push_back(std::make_unique<Control>(*this, spec, container));
+  stack_.push_back(controls_.back().get());
+  return *controls_.back();
 }
 
 Control* Form::find(std::string_view name, int index) const {

@@ -23,8 +23,9 @@ class Form final {
   Runtime& runtime() const { return runtime_; }
   const std::string& name() const { return name_; }
 
-  // Adds the controls of a layout table; containers must come before what they hold.
-  void addControls(const std::vector<ControlSpec>& table);
+  // Adds the control of one layout row, in front of those added before it; its container
+  // must have been added already.
+  Control& add(const ControlSpec& spec);
   // The control NAME (element INDEX of a control array); throws std::out_of_range when none.
   Control& control(std::string_view name, int index = -1) const;
   Control* find(std::string_view name, int index = -1) const;

@@ -76,10 +76,10 @@ PicturePtr Runtime::bundledPicture(std::string_view name) const {
   if (cached != bundled_.end()) return cached->second;
   std::string_view bytes = bundledFile(name);
   if (bytes.empty()) throw std::out_of_range("no bundled picture " + std::string(name));
-  platform::LoadedPicture decoded = pictures_.decode(bytes, std::string(name));
-  if (!decoded.picture) throw Error(decoded.failure);
-  bundled_.emplace(std::string(name), decoded.picture);
-  return decoded.picture;
+  const platform::Result<PicturePtr> decoded = pictures_.decode(bytes, std::string(name));
+  if (!decoded) throw Error(decoded.cause());
+  bundled_.emplace(std::string(name), *decoded);
+  return *decoded;
 }
 
 }  // namespace forms

@@ -6,7 +6,7 @@ bool LampLit(Program& program) { return program.ZodiViva().Shape1.fillColor() ==
 
 void ShowRestLook(Program& program, PictureButton& button) {
   const bool off = button.off && !LampLit(program);
-  button.image.setPicture((off ? *button.off : button.up).picture());
+  button.image->setPicture((off ? button.off : button.up)->picture());
 }
 
 void UpdateCmdImgs(Program& program) {

@@ -6,9 +6,9 @@
 namespace varnelo {
 
 forms::PicturePtr LoadPicture(Program& program, const std::string& path) {
-  platform::LoadedPicture loaded = program.sys.pictures.load(path);
-  if (!loaded.picture) throw forms::Error(loaded.failure);
-  return loaded.picture;
+  const platform::Result<forms::PicturePtr> loaded = program.sys.pictures.load(path);
+  if (!loaded) throw forms::Error(loaded.cause());
+  return *loaded;
 }
 
 }  // namespace varnelo

@@ -71,23 +71,16 @@ struct Program {
   bool RecoveringDrive = false;
 
   // The windows' handles, each while its window exists.
-  WindowHandle<MainWindow> mainWindow;
-  WindowHandle<ZoomWindow> zoomWindow;
-  WindowHandle<SettingsWindow> settingsWindow;
+  WindowHandle<MainWindow> mainWindow{forms};
+  WindowHandle<ZoomWindow> zoomWindow{forms};
+  WindowHandle<SettingsWindow> settingsWindow{forms};
 
   // Each window, created (and its load steps run) when it does not exist yet.
-  MainWindow& ZodiViva() { return open(mainWindow, "ZodiViva"); }
-  ZoomWindow& ZmForm() { return open(zoomWindow, "ZmForm"); }
-  SettingsWindow& SetForm() { return open(settingsWindow, "SetForm"); }
+  MainWindow& ZodiViva() { return mainWindow.open(); }
+  ZoomWindow& ZmForm() { return zoomWindow.open(); }
+  SettingsWindow& SetForm() { return settingsWindow.open(); }
   // The zoom window when it exists, without creating it.
-  ZoomWindow* ExistingZmForm() { return zoomWindow.get(); }
-
- private:
-  template <class Window>
-  Window& open(WindowHandle<Window>& handle, std::string_view name) {
-    forms.form(name);
-    return *handle.get();
-  }
+  ZoomWindow* ExistingZmForm() { return zoomWindow.existing(); }
 };
 
 // The application title of message boxes: "Varnelo 0.6c".

@@ -50,14 +50,15 @@ void RecordingClipboard::setBitmap(const platform::Bitmap& bitmap) {
   real_.setBitmap(bitmap);
 }
 
-bool RecordingLauncher::run(const std::string& command, const std::string& path) {
-  bool started = real_.run(command, path);
+platform::Result<void> RecordingLauncher::run(const std::string& command,
+                                              const std::string& path) {
+  platform::Result<void> started = real_.run(command, path);
   printEvent("run " + quoted(command + " " + path) + (started ? " ok" : " failed"));
   return started;
 }
 
-bool RecordingKeystrokes::activate(const std::string& title) {
-  bool active = real_.activate(title);
+platform::Result<void> RecordingKeystrokes::activate(const std::string& title) {
+  platform::Result<void> active = real_.activate(title);
   printEvent("activate " + quoted(title) + (active ? " ok" : " missing"));
   return active;
 }

@@ -46,7 +46,7 @@ class RecordingClipboard final : public platform::Clipboard {
 class RecordingLauncher final : public platform::Launcher {
  public:
   explicit RecordingLauncher(platform::Launcher& real) : real_(real) {}
-  bool run(const std::string& command, const std::string& path) override;
+  platform::Result<void> run(const std::string& command, const std::string& path) override;
 
  private:
   platform::Launcher& real_;
@@ -55,7 +55,7 @@ class RecordingLauncher final : public platform::Launcher {
 class RecordingKeystrokes final : public platform::Keystrokes {
  public:
   explicit RecordingKeystrokes(platform::Keystrokes& real) : real_(real) {}
-  bool activate(const std::string& title) override;
+  platform::Result<void> activate(const std::string& title) override;
   void type(const std::string& text) override;
 
  private:

@@ -2,6 +2,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -18,6 +20,10 @@ namespace {
 // Rounds of nothing to do that count as idle, and a bound for a program that never is.
 constexpr int kQuietRounds = 2;
 constexpr int kMostRounds = 10000;
+// How long the window system may take to answer a window shown or activated, and how often
+// the runner looks whether it has.
+constexpr int kWindowSystemMilliseconds = 3000;
+constexpr int kLookMilliseconds = 5;
 
 // Lets the program handle everything that is pending: posted events, window system events and
 // due timers, until a few rounds in a row find nothing to do.
@@ -28,6 +34,17 @@ void settle() {
     QCoreApplication::sendPostedEvents();
     quiet = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : quiet + 1;
   }
+}
+
+// On a real display a window shown or activated is mapped and given the focus after the
+// program is idle: the window system answers in its own time, bounded here.
+void awaitWindowSystem(qt::AwaitedWindow& awaited) {
+  const QDeadlineTimer deadline(kWindowSystemMilliseconds);
+  while (awaited.owed() && !deadline.hasExpired()) {
+    QThread::msleep(kLookMilliseconds);
+    settle();
+  }
+  awaited.clear();
 }
 
 int openModalWindows() {
@@ -63,6 +80,7 @@ void ScriptRunner::step() {
     return;
   }
   settle();
+  if (context_.session) awaitWindowSystem(context_.session->view().awaited());
   std::optional<std::string> text = lines_.take();
   if (!text) {
     if (lines_.ended()) finish(status());

@@ -22,6 +22,7 @@ class Session final {
   varnelo::Program& program() { return windows_.program; }
   forms::Runtime& runtime() { return windows_.runtime; }
   qt::UserInput& input() { return input_; }
+  qt::QtView& view() { return windows_.view; }
 
  private:
   qt::ProgramWindows& windows_;

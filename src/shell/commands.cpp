@@ -45,7 +45,7 @@ void cmdReset(Program& program) {
   if (ZoomWindow* zoom = program.ExistingZmForm()) RememberZoomPlace(program, *zoom);
   program.MainLeft = program.ZodiViva().form.left();
   program.MainTop = program.ZodiViva().form.top();
-  program.forms.close("ZmForm");
+  program.zoomWindow.close();
 }
 
 void cmdSendClick(Program& program) {
@@ -58,9 +58,9 @@ void cmdSendClick(Program& program) {
 void cmdSet(Program& program) { program.SetForm().form.showModal(); }
 
 void cmdExit(Program& program) {
-  program.forms.close("ZmForm");
-  program.forms.close("SetForm");
-  program.forms.close("ZodiViva");
+  program.zoomWindow.close();
+  program.settingsWindow.close();
+  program.mainWindow.close();
   program.forms.end();
 }
 

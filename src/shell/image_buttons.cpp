@@ -33,7 +33,7 @@ const ButtonAction kButtons[] = {
     {&MainWindow::ScanFImg, {}, ShowNextPage, true},
 };
 
-void ShowDownLook(PictureButton& button) { button.image.setPicture(button.down.picture()); }
+void ShowDownLook(PictureButton& button) { button.image->setPicture(button.down->picture()); }
 
 bool Outside(const forms::Control& image, const forms::MouseEvent& event) {
   return event.x < 0 || event.x > image.width() || event.y < 0 || event.y > image.height();
@@ -41,7 +41,7 @@ bool Outside(const forms::Control& image, const forms::MouseEvent& event) {
 
 void Wire(Program& program, MainWindow& main, const ButtonAction& action) {
   PictureButton& button = main.*action.button;
-  forms::Control& image = button.image;
+  forms::Control& image = *button.image;
   image.onMouseDown = [&main, &button, &action](const forms::MouseEvent&) {
     if (action.paging) main.Label1.setCaption("Now Loading...");
     ShowDownLook(button);

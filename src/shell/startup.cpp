@@ -10,7 +10,6 @@
 #include "program/load_picture.h"
 #include "settings/settings_file.h"
 #include "shell/commands.h"
-#include "shell/main_layout.h"
 
 namespace varnelo {
 

@@ -7,7 +7,6 @@
 #include "shell/commands.h"
 #include "shell/help_about.h"
 #include "shell/image_buttons.h"
-#include "shell/main_layout.h"
 #include "shell/startup.h"
 #include "zoom/zoom_window.h"
 
@@ -29,15 +28,12 @@ void BuildMainWindow(Program& program, MainWindow& main) {
   WireSelection(program, main);
 }
 
-// Defines a window whose BUILD lays it out from LAYOUT and wires it through its handle: the
-// handle is bound when the window is built and dropped after its unload steps, when the runtime
-// destroys it.
+// Defines a window that is laid out as its handle is bound, then wired through it by BUILD; the
+// handle is dropped after its unload steps, when the runtime destroys the window.
 template <class Window>
-void defineWindow(Program& program, const forms::FormSpec& spec,
-                  const std::vector<forms::ControlSpec>& layout, WindowHandle<Window>& handle,
+void defineWindow(Program& program, WindowHandle<Window>& handle,
                   void (*build)(Program&, Window&)) {
-  program.forms.define(spec, [&program, &layout, &handle, build](forms::Form& form) {
-    form.addControls(layout);
+  program.forms.define(Window::spec(), [&program, &handle, build](forms::Form& form) {
     build(program, handle.bind(form));
     form.onUnload = [&handle, unload = std::move(form.onUnload)](bool& cancel) {
       if (unload) unload(cancel);
@@ -49,12 +45,9 @@ void defineWindow(Program& program, const forms::FormSpec& spec,
 }  // namespace
 
 void defineWindows(Program& program) {
-  defineWindow(program, mainWindowSpec(), mainWindowLayout(), program.mainWindow,
-               BuildMainWindow);
-  defineWindow(program, zoomWindowSpec(), zoomWindowLayout(), program.zoomWindow,
-               BuildZoomWindow);
-  defineWindow(program, settingsWindowSpec(), settingsWindowLayout(), program.settingsWindow,
-               BuildSettingsWindow);
+  defineWindow(program, program.mainWindow, BuildMainWindow);
+  defineWindow(program, program.zoomWindow, BuildZoomWindow);
+  defineWindow(program, program.settingsWindow, BuildSettingsWindow);
 }
 
 void Start(Program& program) {
@@ -62,6 +55,6 @@ void Start(Program& program) {
   if (!program.forms.ended()) main.form.show();
 }
 
-void Stop(Program& program) { program.forms.close("ZodiViva"); }
+void Stop(Program& program) { program.mainWindow.close(); }
 
 }  // namespace varnelo

@@ -6,8 +6,6 @@
 
 namespace varnelo {
 
-using enum forms::ControlKind;
-
 namespace {
 
 void LoadZoomWindow(Program& program, ZoomWindow& zoom) {
@@ -35,27 +33,10 @@ void ZmImage1DblClick(Program& program, ZoomWindow& zoom) {
     program.sys.dialogs.message(program.Editor + "Not Found.", applicationTitle(program),
                                 platform::MessageIcon::Exclamation);
   }
-  program.forms.close("ZmForm");
+  program.zoomWindow.close();
 }
 
 }  // namespace
-
-const forms::FormSpec& zoomWindowSpec() {
-  static const forms::FormSpec spec{.name = "ZmForm", .caption = "Zoom [Varnelo]",
-                                    .left = 2130, .top = 1680, .width = 1410, .height = 1410};
-  return spec;
-}
-
-const std::vector<forms::ControlSpec>& zoomWindowLayout() {
-  static const std::vector<forms::ControlSpec> layout = {
-      {.kind = Image, .name = "ZmImage1", .left = 0, .top = 0, .width = 1440, .height = 1440,
-       .stretch = true},
-      {.kind = PictureBox, .name = "clipBitMap1", .left = 2220, .top = 300, .width = 510,
-       .height = 510, .back = forms::kDefaultBack, .visible = false, .enabled = false,
-       .borderStyle = 1},
-  };
-  return layout;
-}
 
 void BuildZoomWindow(Program& program, ZoomWindow& zoom) {
   forms::Control& image = zoom.ZmImage1;

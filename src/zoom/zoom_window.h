@@ -12,8 +12,6 @@ constexpr int kZoomGrowsBelowWidth = 4820;
 // The width and height of the zoom window's image at its largest, level 9, in twips.
 constexpr int kLargestZoomImage = 1440 + 8 * kZoomStep;
 
-const forms::FormSpec& zoomWindowSpec();
-const std::vector<forms::ControlSpec>& zoomWindowLayout();
 // Wires the zoom window's handlers.
 void BuildZoomWindow(Program& program, ZoomWindow& zoom);
 // Grows the window and its image by one step for each level from 2 up to ZmStyle.

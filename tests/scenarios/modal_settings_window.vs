@@ -2,7 +2,8 @@
 # exit buttons, a double click on the command panel or the enlarged icon, a drive picked, a
 # folder opened, a key and closing the main or the zoom window from its control menu change
 # nothing, play nothing and start nothing.
-# Once the settings window has closed, the same input works again.
+# Once the settings window has closed, the same input works again. Which of the two icons
+# slot 0 shows is the folder's listing order, which differs between file systems.
 #> copy $SAMPLES/Sun.ico icons/sun.ico
 #> copy $SAMPLES/MOON.ICO icons/moon.ico
 #> mkdir icons/more
@@ -30,9 +31,13 @@ expect ZmForm.Width = 1465
 
 click ZodiViva.setImg
 expect SetForm.Visible = True
+# It has no minimise button: a request to minimise it leaves it shown.
+minimize SetForm
+expect SetForm.WindowState = 0
+expect SetForm.Visible = True
 click ZodiViva.Image1(1)
 expect ZodiViva.Image1(1).BorderStyle = 0
-expect ZmForm.ZmImage1.Tag = $TMP/icons/sun.ico
+expect ZmForm.ZmImage1.Tag = $LISTED(icons,1)
 click ZodiViva.cmdZoomImg
 expect ZmForm.Width = 1465
 expect ZmStyle = 1
@@ -62,7 +67,7 @@ expect SetForm.Loaded = True
 click SetForm.cmdCan
 expect SetForm.Loaded = False
 click ZodiViva.Image1(1)
-expect ZmForm.ZmImage1.Tag = $TMP/icons/moon.ico
+expect ZmForm.ZmImage1.Tag = $LISTED(icons,2)
 click ZodiViva.cmdZoomImg
 expect ZmForm.Width = 1945
 click ZodiViva.cmdAboutImg

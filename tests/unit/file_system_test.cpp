@@ -9,6 +9,7 @@
 
 #include "platform/formats/drives.h"
 #include "platform/system/filesystem.h"
+#include "scoped_locale.h"
 #include "temporary_folder.h"
 
 namespace fs = std::filesystem;
@@ -175,6 +176,27 @@ TEST_F(SystemFileSystem, ListingYieldsMatchingRegularFilesOnly) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (Names{"A.ICO", "b.Ico", "c.ico", "link.ico"}));
 }
+
+// The listing and the folder order fold ASCII letters only, so the user's language changes
+// neither.
+class SystemFileSystemInLocale : public SystemFileSystem,
+                                 public testing::WithParamInterface<const char*> {};
+
+TEST_P(SystemFileSystemInLocale, ListsAndOrdersTheSameAsEverywhere) {
+  const ScopedLocale locale(GetParam());
+  if (!locale.installed()) GTEST_SKIP() << locale.whyMissing();
+  for (const char* name : {"A.ICO", "C.Ico", "b.ico", "d.iCO", "E.ıco", "F.İCO"}) file(name);
+  Names names = listAll(root_.path().string() + "/", "*.ico");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (Names{"A.ICO", "C.Ico", "b.ico", "d.iCO"}));
+  EXPECT_EQ(listAll(root_.path().string() + "/", "*.ICO").size(), 4u);
+
+  for (const char* name : {"images", "ılık", "IZ", "İzmir", "Icons", "iz"}) folder(name);
+  EXPECT_EQ(system_->subfolders(root_.path().string()),
+            (Names{"Icons", "images", "IZ", "iz", "İzmir", "ılık"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SystemFileSystemInLocale, userLocales(), localeTestName);
 
 TEST_F(SystemFileSystem, ListingAFolderThatIsGoneYieldsNothing) {
   EXPECT_EQ(listAll((root_ / "missing/").string(), "*"), Names{});

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "made_up_system.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ TEST_F(FolderScan, FilesOfTheRootFolderHaveOneSlash) {
 // A double click on the command panel reloads the page from disk: a file deleted since shows
 // the unreadable-file icon and keeps its path.
 TEST_F(FolderScan, ReloadingShowsADeletedFileAsUnreadable) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "varnelo-reload-test";
+  const TemporaryFolder scratch;
+  const std::filesystem::path folder = scratch / "icons";
   std::filesystem::create_directories(folder);
   std::filesystem::path icon = folder / "sun.ico";
   std::filesystem::copy_file(std::filesystem::path(PROGRAM_FOLDER) / "samples" / "Sun.ico", icon,

@@ -207,7 +207,7 @@ TEST_F(Launching, CountsAFileOpenerThatFailsAtOnceAsNotStarted) {
   for (const Case& c : cases) {
     write("bin/xdg-open", std::string("#!/bin/sh\n") + c.body, fs::perms::owner_all);
     const auto begun = std::chrono::steady_clock::now();
-    EXPECT_EQ(launcher_->run("xdg-open", "help.txt"), c.started) << c.name;
+    EXPECT_EQ(static_cast<bool>(launcher_->run("xdg-open", "help.txt")), c.started) << c.name;
     EXPECT_LT(std::chrono::steady_clock::now() - begun, 5s) << c.name;
   }
 }

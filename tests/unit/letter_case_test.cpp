@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "platform/formats/letter_case.h"
+#include "scoped_locale.h"
 
 namespace {
 
@@ -39,5 +40,32 @@ TEST(LetterCase, KeepsBytesThatAreNotUtf8) {
   };
   for (const auto& c : cases) EXPECT_EQ(platform::upperCase(c.text), c.upper);
 }
+
+class LetterCaseInLocale : public testing::TestWithParam<const char*> {};
+
+// Under the user's language the cases come out as under any other: the Turkish dotted and
+// dotless i are letters of their own, never the capital or small form of an ASCII one.
+TEST_P(LetterCaseInLocale, IsTheSameUnderEveryLocale) {
+  const ScopedLocale locale(GetParam());
+  if (!locale.installed()) GTEST_SKIP() << locale.whyMissing();
+  EXPECT_EQ(platform::upperCase("icon ı ï.ico"), "ICON I Ï.ICO");
+  EXPECT_EQ(platform::lowerAscii("İI.ICO ÄB"), "İi.ico Äb");
+  EXPECT_TRUE(platform::equalIgnoringAsciiCase("VARNELO", "varnelo"));
+  EXPECT_FALSE(platform::equalIgnoringAsciiCase("İ", "i"));
+  EXPECT_FALSE(platform::equalIgnoringAsciiCase("ı", "I"));
+  EXPECT_TRUE(platform::lessIgnoringAsciiCase("Icons", "images"));
+  EXPECT_TRUE(platform::lessIgnoringAsciiCase("iz", "İzmir"));
+  const struct {
+    const char* name;
+    bool matches;
+  } names[] = {{"A.ICO", true},  {"C.Ico", true},   {"b.ico", true},  {"d.iCO", true},
+               {"E.ıco", false}, {"F.İCO", false}, {"ico", false},  {"x.ico.bak", false}};
+  for (const auto& name : names) {
+    EXPECT_EQ(platform::matchesIgnoringAsciiCase("*.ico", name.name), name.matches) << name.name;
+    EXPECT_EQ(platform::matchesIgnoringAsciiCase("*.ICO", name.name), name.matches) << name.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LetterCaseInLocale, userLocales(), localeTestName);
 
 }  // namespace

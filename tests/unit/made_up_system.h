@@ -22,6 +22,7 @@
 #include "platform/system/sound.h"
 #include "qt/services/qt_pictures.h"
 #include "shell/windows.h"
+#include "temporary_folder.h"
 
 namespace made_up {
 
@@ -60,7 +61,9 @@ class MadeUpFiles final : public platform::FileSystem {
     if (!folders.contains(folder)) return std::nullopt;
     return folder;
   }
-  std::vector<std::string> subfolders(const std::string&) override { return {}; }
+  std::vector<std::string> subfolders(const std::string& folder) override {
+    return subfolderNames[folder];
+  }
   std::optional<std::string> currentFolder() override { return "/work"; }
   // Each listing of a folder yields the next entry of its queue of name lists (none: empty).
   std::unique_ptr<platform::FolderListing> list(const std::string& folder,
@@ -75,6 +78,8 @@ class MadeUpFiles final : public platform::FileSystem {
 
   static constexpr const char* kFloppy = "/media/floppy";
   std::set<std::string> folders{"/", "/prog", "/work", kFloppy};
+  // The names of a folder's subfolders, which are also to be in folders to open.
+  std::map<std::string, std::vector<std::string>> subfolderNames;
 };
 
 struct Messages final : platform::Dialogs {
@@ -91,8 +96,12 @@ struct Quiet final : platform::Sound, platform::Clipboard, platform::Launcher,
   void play(const std::string&) override {}
   void clear() override {}
   void setBitmap(const platform::Bitmap&) override {}
-  bool run(const std::string&, const std::string&) override { return false; }
-  bool activate(const std::string&) override { return false; }
+  platform::Result<void> run(const std::string&, const std::string&) override {
+    return platform::Failure{"no programs here"};
+  }
+  platform::Result<void> activate(const std::string&) override {
+    return platform::Failure{"no windows here"};
+  }
   void type(const std::string&) override {}
   int widthTwips() override { return 9600; }
   int heightTwips() override { return 7200; }
@@ -114,7 +123,8 @@ struct MadeUpProgram {
   forms::Runtime runtime{files, pictures};
   Messages dialogs;
   Quiet quiet;
-  std::filesystem::path settings = std::filesystem::temp_directory_path() / "no-such-settings";
+  TemporaryFolder scratch;
+  std::filesystem::path settings = scratch / "no-such-settings";
   platform::Profile profile{settings.string()};
   varnelo::Services services{.programFile = platform::programFileAt("/prog/varnelo", ""),
                              .screen = quiet,

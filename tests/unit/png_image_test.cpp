@@ -44,15 +44,15 @@ QImage patternImage(QImage::Format format) {
 
 // Qt's own PNG reader is the second opinion on every kind of PNG, as ARGB.
 void expectAsQtReadsIt(const std::string& png, const std::string& name) {
-  const platform::LoadedPicture ours = platform::decodePng(png, name, 4096, kUnreduced);
-  ASSERT_TRUE(ours.picture) << name << ": " << ours.failure;
+  const platform::Result<platform::PicturePtr> ours = platform::decodePng(png, name, 4096, kUnreduced);
+  ASSERT_TRUE(ours) << name << ": " << ours.cause();
   const QImage theirs =
       QImage::fromData(QByteArray::fromStdString(png), "PNG").convertToFormat(QImage::Format_ARGB32);
-  ASSERT_EQ(ours.picture->width, theirs.width()) << name;
-  ASSERT_EQ(ours.picture->height, theirs.height()) << name;
+  ASSERT_EQ(ours.value()->width, theirs.width()) << name;
+  ASSERT_EQ(ours.value()->height, theirs.height()) << name;
   for (int y = 0; y < theirs.height(); ++y) {
     for (int x = 0; x < theirs.width(); ++x) {
-      const std::uint32_t mine = ours.picture->bitmap.argb[y * theirs.width() + x];
+      const std::uint32_t mine = ours.value()->bitmap.argb[y * theirs.width() + x];
       if (mine != theirs.pixel(x, y)) {
         ADD_FAILURE() << name << " differs at " << x << ", " << y << std::hex << ": ours " << mine
                       << ", Qt's " << theirs.pixel(x, y);
@@ -94,10 +94,10 @@ TEST(PngImage, ImageDataPastTheLastRowIsNeverInflated) {
   qt::QtPictures pictures;
   for (const auto& [bytes, name] : {std::pair{file, "png"}, {interlaced, "interlaced png"},
                                     {icon, "icon of a 256 png"}}) {
-    const platform::LoadedPicture loaded = pictures.decode(bytes, name);
-    ASSERT_TRUE(loaded.picture) << name << ": " << loaded.failure;
-    EXPECT_EQ(loaded.picture->bitmap.argb.front(), 0xFF2080C0u) << name;
-    EXPECT_EQ(loaded.picture->bitmap.argb.back(), 0xFF2080C0u) << name;
+    const platform::Result<platform::PicturePtr> loaded = pictures.decode(bytes, name);
+    ASSERT_TRUE(loaded) << name << ": " << loaded.cause();
+    EXPECT_EQ(loaded.value()->bitmap.argb.front(), 0xFF2080C0u) << name;
+    EXPECT_EQ(loaded.value()->bitmap.argb.back(), 0xFF2080C0u) << name;
   }
 }
 
@@ -121,11 +121,11 @@ TEST(PngImage, RefusesWhatLibpngRefusesOrIsTooLarge) {
       {"a bit depth not allowed", pngFile({8, 8, 3, 6, std::string(8 * 33, '\0')})},
   };
   for (const auto& bad : refused) {
-    const platform::LoadedPicture loaded = platform::decodePng(bad.bytes, "bad", 4096, kUnreduced);
-    EXPECT_FALSE(loaded.picture) << bad.name;
-    EXPECT_FALSE(loaded.failure.empty()) << bad.name;
+    const platform::Result<platform::PicturePtr> loaded = platform::decodePng(bad.bytes, "bad", 4096, kUnreduced);
+    ASSERT_FALSE(loaded) << bad.name;
+    EXPECT_FALSE(loaded.cause().empty()) << bad.name;
   }
-  EXPECT_TRUE(platform::decodePng(good, "good", 4096, kUnreduced).picture);
+  EXPECT_TRUE(platform::decodePng(good, "good", 4096, kUnreduced));
 }
 
 // Chunks that libpng would inflate or keep are skipped unread: a compressed text that
@@ -136,9 +136,9 @@ TEST(PngImage, AncillaryChunksAreSkippedUnread) {
   const std::string text = "Comment\0\0"s + zlibWithZeroTail("", std::uint64_t{1} << 30);
   png.beforeData = chunk("zTXt", text) + chunk("iCCP", "icc\0\0"s + zlibWithZeroTail("", 1 << 30)) +
                    chunk("vpAg", "unknown");
-  const platform::LoadedPicture loaded = platform::decodePng(pngFile(png), "p", 4096, kUnreduced);
-  ASSERT_TRUE(loaded.picture) << loaded.failure;
-  EXPECT_EQ(loaded.picture->bitmap.argb.front(), 0xFF102030u);
+  const platform::Result<platform::PicturePtr> loaded = platform::decodePng(pngFile(png), "p", 4096, kUnreduced);
+  ASSERT_TRUE(loaded) << loaded.cause();
+  EXPECT_EQ(loaded.value()->bitmap.argb.front(), 0xFF102030u);
 }
 
 }  // namespace

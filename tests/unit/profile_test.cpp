@@ -7,8 +7,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,10 +44,12 @@ class ProfileTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
+  // Sorted: the order a folder lists its files in differs between file systems.
   std::vector<std::string> namesInFolder() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_.path()))
       names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
     return names;
   }
 
@@ -436,13 +442,123 @@ TEST_F(ProfileTest, NewFileGetsTheUsualModeLessTheUmask) {
   }
 }
 
-// Root writes any file whatever its mode; the settings_read_only test shows it as another user.
-TEST_F(ProfileTest, FileWithoutWritePermissionIsNotWritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write a file without write permission";
+// The owner's write permission decides, for root as for anyone: root could write the file, but
+// its owner has said it is not to be changed.
+TEST_F(ProfileTest, FileWithoutWritePermissionForItsOwnerIsNotWritten) {
+  for (const fs::perms mode : {fs::perms(0444), fs::perms(0400), fs::perms(0555)}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    fs::remove(pathOf(kFile));
+    put("[Varnelo]\nSave=Yes\n");
+    fs::permissions(pathOf(kFile), mode);
+    EXPECT_EQ(profile().writeString("Varnelo", "Save", "No", kFile), 0);
+    EXPECT_EQ(contents(), "[Varnelo]\nSave=Yes\n");
+    EXPECT_EQ(fs::status(pathOf(kFile)).permissions(), mode);
+  }
+}
+
+TEST_F(ProfileTest, SaveAsRootKeepsTheUsersOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  constexpr uid_t kNobody = 65534;
+  constexpr gid_t kNoGroup = 65534;
   put("[Varnelo]\nSave=Yes\n");
-  fs::permissions(pathOf(kFile), fs::perms(0444));
-  EXPECT_EQ(profile().writeString("Varnelo", "Save", "No", kFile), 0);
-  EXPECT_EQ(contents(), "[Varnelo]\nSave=Yes\n");
+  ASSERT_EQ(::chown(pathOf(kFile).c_str(), kNobody, kNoGroup), 0);
+  fs::permissions(pathOf(kFile), fs::perms(0600));
+  ASSERT_NE(profile().writeString("Varnelo", "Save", "No", kFile), 0);
+  struct stat info {};
+  ASSERT_EQ(::stat(pathOf(kFile).c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNoGroup);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(contents(), "[Varnelo]\nSave=No\n");
+}
+
+// A POSIX access ACL as the kernel keeps it in system.posix_acl_access, little-endian: owner
+// rw-, the user USER rw-, the owning group r--, mask rw-, others ---.
+std::string accessAclGivingRwTo(std::uint32_t user) {
+  std::string bytes;
+  auto put = [&bytes](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+  };
+  constexpr std::uint32_t kNoId = 0xffffffff;
+  put(2, 4);  // the format's version
+  const std::uint32_t entries[][3] = {
+      {0x01, 6, kNoId}, {0x02, 6, user}, {0x04, 4, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}};
+  for (const auto& [tag, permissions, id] : entries) {
+    put(tag, 2);
+    put(permissions, 2);
+    put(id, 4);
+  }
+  return bytes;
+}
+
+// The value of the extended attribute NAME of the file PATH; empty when it has none.
+std::string attributeOf(const fs::path& path, const char* name) {
+  char value[256];
+  const ssize_t size = ::getxattr(path.c_str(), name, value, sizeof value);
+  return size < 0 ? std::string() : std::string(value, static_cast<std::size_t>(size));
+}
+
+TEST_F(ProfileTest, SaveKeepsTheAclAndExtendedAttributes) {
+  put("[Varnelo]\nSave=Yes\n");
+  const std::string acl = accessAclGivingRwTo(65534);
+  const char* kAcl = "system.posix_acl_access";
+  const char* kOrigin = "user.origin";
+  if (::setxattr(pathOf(kFile).c_str(), kAcl, acl.data(), acl.size(), 0) != 0 ||
+      ::setxattr(pathOf(kFile).c_str(), kOrigin, "dotfiles", 8, 0) != 0) {
+    GTEST_SKIP() << "the temporary folder's file system keeps no ACLs or user attributes ("
+                 << std::strerror(errno) << ")";
+  }
+  const std::string aclBefore = attributeOf(pathOf(kFile), kAcl);
+  const fs::perms modeBefore = fs::status(pathOf(kFile)).permissions();
+  ASSERT_NE(profile().writeString("Varnelo", "Save", "No", kFile), 0);
+  EXPECT_EQ(contents(), "[Varnelo]\nSave=No\n");
+  EXPECT_EQ(attributeOf(pathOf(kFile), kAcl), aclBefore);
+  EXPECT_EQ(attributeOf(pathOf(kFile), kOrigin), "dotfiles");
+  EXPECT_EQ(fs::status(pathOf(kFile)).permissions(), modeBefore);
+}
+
+struct LinkChainCase {
+  const char* name;
+  int links;      // from the settings file on
+  bool circular;  // the last link leads back to the first
+  bool saved;
+};
+
+// The system follows 40 links in a path; a save follows as many, and refuses a longer chain or
+// a circle rather than replace a link in the middle of it.
+TEST_F(ProfileTest, SaveFollowsAsManyLinksAsTheSystemAndRefusesMore) {
+  const LinkChainCase cases[] = {
+      {"40 links", 40, false, true},
+      {"45 links", 45, false, false},
+      {"a circle of 3 links", 3, true, false},
+  };
+  for (const LinkChainCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TemporaryFolder links;
+    auto link = [&](int i) { return links / (i == 0 ? kFile : "link" + std::to_string(i)); };
+    for (int i = 0; i + 1 < c.links; ++i) fs::create_symlink(link(i + 1), link(i));
+    fs::create_symlink(c.circular ? link(0) : links / "target.ini", link(c.links - 1));
+    const platform::Profile inLinks(links.path().string());
+    EXPECT_EQ(inLinks.writeString("Varnelo", "Save", "No", kFile) != 0, c.saved);
+    EXPECT_EQ(fs::exists(links / "target.ini"), c.saved);
+    for (int i = 0; i < c.links; ++i) EXPECT_TRUE(fs::is_symlink(link(i))) << i;
+    EXPECT_EQ(static_cast<int>(std::distance(fs::directory_iterator(links.path()), {})),
+              c.links + (c.saved ? 1 : 0));
+  }
+}
+
+// A link whose target's folder is missing makes no folder outside the settings folder; the
+// settings folder itself is made when missing (CreatesTheFileAndItsFolders).
+TEST_F(ProfileTest, DanglingLinkIntoAMissingFolderIsNotWritten) {
+  for (const fs::path& target :
+       {fs::path("elsewhere/missing/varnelo.ini"), folder_ / "elsewhere" / "varnelo.ini"}) {
+    SCOPED_TRACE(target);
+    fs::remove(pathOf(kFile));
+    fs::create_symlink(target, pathOf(kFile));
+    EXPECT_EQ(profile().writeString("Varnelo", "Save", "No", kFile), 0);
+    EXPECT_FALSE(fs::exists(folder_ / "elsewhere"));
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{kFile});
+  }
 }
 
 TEST_F(ProfileTest, FifoInPlaceOfTheFileIsUnreadableAtOnce) {
@@ -494,7 +610,7 @@ TEST_F(ProfileTest, DamagedFilesReadAndKeepTheirBytesOnWrite) {
       {"binary with NUL", "\0\x01\xff\xfe\n\0[Varnelo]\nKey=hidden\n\x80\x81=\0\n"s},
       {"no line ends at all", "abc [Varnelo] Key=1 ; x=y"},
       {"unclosed section header", "[Varnelo\nKey=inside\n"},
-      {"10 MB single line", std::string(10'000'000, 'x')},
+      {"60 kB single line", std::string(60'000, 'x')},
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -507,20 +623,66 @@ TEST_F(ProfileTest, DamagedFilesReadAndKeepTheirBytesOnWrite) {
   }
 }
 
-// Large files read whole; a reader that is quadratic in the line count would not end within
-// the test's time limit on the million lines.
-TEST_F(ProfileTest, ReadsTenMegabyteFiles) {
-  put("[Varnelo]\nBig=" + std::string(10'000'000, 'x'));
+// Files up to the size limit read whole; the key on the last line of a file of the largest
+// size is found, with LF ends and with lone CRs.
+TEST_F(ProfileTest, ReadsFilesUpToTheSizeLimit) {
+  const std::string big = "[Varnelo]\nBig=";
+  put(big + std::string(platform::kMaxProfileBytes - big.size(), 'x'));
   EXPECT_EQ(read("Varnelo", "Big"), std::string(254, 'x'));
 
-  // A million short lines, once with LF ends and once with lone CRs, the key on the last one.
   for (const char* lineEnd : {"\n", "\r"}) {
     SCOPED_TRACE(lineEnd[0] == '\n' ? "LF" : "CR");
     std::string manyLines = "[Varnelo]"s + lineEnd;
-    for (int i = 0; i < 1'000'000; ++i) manyLines += "k" + std::to_string(i) + "=v" + lineEnd;
-    put(manyLines + "Last=found");
+    const std::string last = "Last=found";
+    // Short lines, then one that fills the file up to the last line.
+    while (manyLines.size() + 4 + 3 + last.size() <= platform::kMaxProfileBytes) {
+      manyLines += "k=v"s + lineEnd;
+    }
+    const std::size_t fill = platform::kMaxProfileBytes - manyLines.size() - last.size() - 3;
+    manyLines += "f=" + std::string(fill, 'x') + lineEnd;
+    put(manyLines + last);
+    ASSERT_EQ(fs::file_size(pathOf(kFile)), platform::kMaxProfileBytes);
     EXPECT_EQ(read("Varnelo", "last"), "found");
   }
+}
+
+struct TooLargeCase {
+  const char* name;
+  std::uintmax_t size;  // the keys first, then zeros up to this size
+};
+
+// A file beyond the limit reads as absent, however valid its first lines, and a save leaves it
+// as it was, sparse holes and all; so does a save that would take a file beyond the limit.
+TEST_F(ProfileTest, FileBeyondTheSizeLimitReadsAsAbsentAndIsNeverRewritten) {
+  const TooLargeCase cases[] = {
+      {"one byte beyond", platform::kMaxProfileBytes + 1},
+      {"1 GB, sparse", std::uintmax_t{1} << 30},
+  };
+  for (const TooLargeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    put("[Varnelo]\nSave=Yes\nZmStyle=3\n");
+    fs::resize_file(pathOf(kFile), c.size);
+    struct stat before {};
+    ASSERT_EQ(::stat(pathOf(kFile).c_str(), &before), 0);
+    EXPECT_EQ(read("Varnelo", "Save"), "<default>");
+    EXPECT_EQ(profile().getInt("Varnelo", "ZmStyle", 7, kFile), 7);
+    EXPECT_EQ(profile().writeString("Varnelo", "Save", "No", kFile), 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(pathOf(kFile).c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_blocks, before.st_blocks);
+    std::string head(19, '\0');
+    std::ifstream(pathOf(kFile), std::ios::binary).read(head.data(), 19);
+    EXPECT_EQ(head, "[Varnelo]\nSave=Yes\n");
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{kFile});
+  }
+
+  const std::string nearlyFull =
+      "[Varnelo]\nFill=" + std::string(platform::kMaxProfileBytes - 20, 'x');
+  put(nearlyFull);
+  EXPECT_EQ(profile().writeString("Varnelo", "Save", "Yes", kFile), 0);
+  EXPECT_EQ(contents(), nearlyFull);
 }
 
 // Sets or unsets an environment variable for the life of the object.

@@ -96,7 +96,7 @@ TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
       EXPECT_EQ(image->height, chosen->height) << name;
       EXPECT_EQ(image->depth, chosen->depth) << name;
       EXPECT_EQ(image->kind, chosen->kind) << name;
-      const platform::PicturePtr picture = pictures.load(path).picture;
+      const platform::PicturePtr picture = pictures.load(path).value();
       EXPECT_EQ(picture->bitmap.width, 32) << name;
       EXPECT_EQ(picture->bitmap.height, 32) << name;
       EXPECT_EQ(picture->bitmap.argb.size(), 32u * 32u) << name;
@@ -105,7 +105,7 @@ TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
       const auto* error = std::get_if<IconError>(&choice);
       ASSERT_NE(error, nullptr) << name;
       EXPECT_EQ(*error, std::get<IconError>(known->second)) << name;
-      EXPECT_FALSE(pictures.load(path).picture) << name;
+      EXPECT_FALSE(pictures.load(path)) << name;
     }
   }
   EXPECT_EQ(seen, static_cast<int>(corpusOutcomes().size())) << "corpus files went missing";
@@ -217,7 +217,7 @@ void expectAsQtReadsIt(const std::string& file, const std::string& name) {
   ASSERT_TRUE(platform::readBitmapFile(file)) << name << " is read by the program itself";
   const QImage theirs = QImage::fromData(QByteArray::fromStdString(file), "BMP")
                             .convertToFormat(QImage::Format_ARGB32);
-  const platform::PicturePtr ours = qt::QtPictures().decode(file, name).picture;
+  const platform::PicturePtr ours = qt::QtPictures().decode(file, name).value();
   ASSERT_TRUE(ours) << name;
   ASSERT_EQ(ours->width, theirs.width()) << name;
   ASSERT_EQ(ours->height, theirs.height()) << name;
@@ -256,7 +256,7 @@ TEST(QtPicturesDecode, BitmapFilesReadAsQtReadsThem) {
 TEST(QtPicturesDecode, OtherBitmapFilesAreLeftToQt) {
   std::string rle = bmpFileHeader(2, 1, 8, 1, "\x02\x01\x00\x01"s);
   EXPECT_FALSE(platform::readBitmapFile(rle));
-  const platform::PicturePtr picture = qt::QtPictures().decode(rle, "rle.bmp").picture;
+  const platform::PicturePtr picture = qt::QtPictures().decode(rle, "rle.bmp").value();
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->bitmap.argb, (std::vector<std::uint32_t>{0xFFFF0000, 0xFFFF0000}));
 }
@@ -264,7 +264,7 @@ TEST(QtPicturesDecode, OtherBitmapFilesAreLeftToQt) {
 TEST(QtPicturesDecode, BitmapKeepsItsNaturalSizeAndPixels) {
   const std::string bmp = bmpFile(
       3, 2, {"\x01\x02\x03\x04\x05\x06\x07\x08\x09", "\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF"s});
-  const platform::PicturePtr picture = qt::QtPictures().decode(bmp, "check.bmp").picture;
+  const platform::PicturePtr picture = qt::QtPictures().decode(bmp, "check.bmp").value();
   EXPECT_EQ(picture->source, "check.bmp");
   EXPECT_EQ(picture->bitmap.width, 3);
   EXPECT_EQ(picture->bitmap.height, 2);
@@ -278,7 +278,7 @@ TEST(QtPicturesDecode, SmallIconGrowsTo32WithoutSmoothing) {
   const Dib dib{2,           2, 24, {}, {"\x00\x00\xFF\x00\xFF\x00"s, "\xFF\x00\x00\x00\x00\x00"s},
                 {"", "\x40"}};
   const platform::PicturePtr picture =
-      qt::QtPictures().decode(iconFile({{dibBytes(dib), 2, 2, 1, 24}}), "small.ico").picture;
+      qt::QtPictures().decode(iconFile({{dibBytes(dib), 2, 2, 1, 24}}), "small.ico").value();
   ASSERT_EQ(picture->bitmap.width, 32);
   ASSERT_EQ(picture->bitmap.height, 32);
   const auto at = [&](int x, int y) { return picture->bitmap.argb[y * 32 + x]; };
@@ -292,7 +292,7 @@ TEST(QtPicturesDecode, SmallIconGrowsTo32WithoutSmoothing) {
 
 TEST(QtPicturesDecode, PngEntryDecodes) {
   const Entry png{pngBytes(16, 16, 0x80112233), 16, 16, 1, 32};
-  const platform::PicturePtr picture = qt::QtPictures().decode(iconFile({png}), "png.ico").picture;
+  const platform::PicturePtr picture = qt::QtPictures().decode(iconFile({png}), "png.ico").value();
   ASSERT_EQ(picture->bitmap.argb.size(), 32u * 32u);
   EXPECT_EQ(picture->bitmap.argb.front(), 0x80112233u);
   EXPECT_EQ(picture->bitmap.argb.back(), 0x80112233u);
@@ -305,13 +305,13 @@ TEST(QtPicturesDecode, UndecodableChosenEntryMakesTheFileUnreadable) {
   png.data.replace(png.data.find("IDAT") + 4, 8, "garbage!");
   const std::string file = iconFile({png, dibEntry(16, 16, 4)});
   ASSERT_EQ(std::get<IconImage>(platform::chooseIconImage(file)).kind, IconImageKind::Png);
-  EXPECT_FALSE(qt::QtPictures().decode(file, "broken.ico").picture);
+  EXPECT_FALSE(qt::QtPictures().decode(file, "broken.ico"));
 }
 
 TEST(QtPicturesDecode, RefusesWhatIsNoPicture) {
   const std::string hugeBmp = bmpFile(30000, 30000, {});
   for (const std::string& bytes : {""s, "hello, world"s, hugeBmp, iconFile({dibEntry(8, 8, 2)})}) {
-    EXPECT_FALSE(qt::QtPictures().decode(bytes, "bad").picture) << bytes.size();
+    EXPECT_FALSE(qt::QtPictures().decode(bytes, "bad")) << bytes.size();
   }
 }
 
@@ -324,7 +324,7 @@ TEST(QtPicturesDecode, APictureLargerThanAnyControlKeepsWhatCanBeDrawn) {
   using png_fixtures::Png;
   const std::string png = png_fixtures::pngFile(
       {4000, 3000, 8, 6, png_fixtures::rgbaScanlines(4000, 3000, corner)});
-  const platform::PicturePtr picture = qt::QtPictures().decode(png, "large.png").picture;
+  const platform::PicturePtr picture = qt::QtPictures().decode(png, "large.png").value();
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width, 4000);
   EXPECT_EQ(picture->height, 3000);
@@ -360,8 +360,8 @@ TEST(QtPicturesMemory, RunningOutOfMemoryIsAFailedLoad) {
   }
   const std::string rle = bmpFileHeader(4096, 4096, 8, 1, runs + "\x00\x01"s);
   qt::QtPictures pictures;
-  ASSERT_TRUE(pictures.decode(interlaced, "interlaced").picture) << "fits without a limit";
-  ASSERT_TRUE(pictures.decode(rle, "rle").picture) << "fits without a limit";
+  ASSERT_TRUE(pictures.decode(interlaced, "interlaced")) << "fits without a limit";
+  ASSERT_TRUE(pictures.decode(rle, "rle")) << "fits without a limit";
   EXPECT_EXIT(
       {
         rlimit limit{};
@@ -372,9 +372,9 @@ TEST(QtPicturesMemory, RunningOutOfMemoryIsAFailedLoad) {
         }
         limit.rlim_cur = std::stoul(line.substr(7)) * 1024 + 24 * 1024 * 1024;
         setrlimit(RLIMIT_AS, &limit);
-        const bool refused = !pictures.decode(interlaced, "interlaced").picture &&
-                             !pictures.decode(rle, "rle").picture;
-        const bool plainShown = pictures.decode(plain, "plain").picture != nullptr;
+        const bool refused = !pictures.decode(interlaced, "interlaced") &&
+                             !pictures.decode(rle, "rle");
+        const bool plainShown = static_cast<bool>(pictures.decode(plain, "plain"));
         std::_Exit(refused && plainShown ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
@@ -393,7 +393,7 @@ TEST(QtPicturesLoad, RefusesMissingFoldersFifosAndOversizedFiles) {
   const HangGuard guard;
   qt::QtPictures pictures;
   for (const std::filesystem::path& path : {folder / "missing.ico", folder, fifo, oversized}) {
-    EXPECT_FALSE(pictures.load(path.string()).picture) << path;
+    EXPECT_FALSE(pictures.load(path.string())) << path;
   }
   std::filesystem::remove_all(folder);
 }

@@ -31,7 +31,6 @@ struct KindCase {
 // Whatever stands at the path, the read returns at once; only a regular file gives bytes.
 TEST_F(RegularFileTest, OnlyARegularFileIsRead) {
   std::ofstream(folder_ / "plain", std::ios::binary) << "[Varnelo]\nSave=Yes\n";
-  fs::permissions(folder_ / "plain", fs::perms(0640));
   ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0644), 0);
   fs::create_directory(folder_ / "folder");
   fs::create_symlink("fifo", folder_ / "link-to-fifo");
@@ -57,11 +56,12 @@ TEST_F(RegularFileTest, OnlyARegularFileIsRead) {
     SCOPED_TRACE(c.name);
     const platform::FileBytes file = platform::readRegularFile(c.path);
     EXPECT_EQ(file.state, c.state);
-    if (c.state != State::read) EXPECT_EQ(file.bytes, "");
+    if (c.state != State::read) {
+      EXPECT_EQ(file.bytes, "");
+    }
   }
   const platform::FileBytes plain = platform::readRegularFile((folder_ / "plain").string());
   EXPECT_EQ(plain.bytes, "[Varnelo]\nSave=Yes\n");
-  EXPECT_EQ(plain.mode, 0640u);
   ::close(listening);
 }
 

@@ -13,30 +13,7 @@ start="$WORK/start"
 mkdir -p "$start/alpha"
 settings="$XDG_CONFIG_HOME/varnelo.ini"
 
-mkfifo "$WORK/script"
-(cd "$start" && "$build/varnelo-script" "$WORK/script" >"$WORK/output" 2>"$WORK/errors") &
-runner=$!
-exec 3>"$WORK/script"
-say() { printf '%s\n' "$@" >&3; }
-
-# Prints the value of NAME once the runner has answered.
-value() {
-  local name=$1 before
-  before=$(grep -c "^$name = " "$WORK/output")
-  say "get $name"
-  for _ in $(seq 100); do
-    [ "$(grep -c "^$name = " "$WORK/output")" -gt "$before" ] && break
-    sleep 0.1
-  done
-  grep "^$name = " "$WORK/output" | tail -n 1 | cut -d ' ' -f 3-
-}
-
-# Checks that NAME is EXPECTED.
-check() {
-  local actual
-  actual=$(value "$1")
-  [ "$actual" = "$2" ] || fail "$3: $1 = '$actual', expected '$2'"
-}
+start_runner "$build" "$start"
 
 keys() { xdotool key --delay 50 "$@"; }
 
@@ -45,19 +22,19 @@ main=$(wait_for_window Varnelo) || fail "the main window did not appear"
 xdotool windowactivate --sync "$main"
 drive=$(value ZodiViva.Drive1.Drive)
 keys Down Return
-check ZodiViva.Drive1.Drive "$drive" "Down and Return right after the start"
-check ZodiViva.Dir1.Path "$start" "Down and Return right after the start"
+check_value ZodiViva.Drive1.Drive "$drive" "Down and Return right after the start"
+check_value ZodiViva.Dir1.Path "$start" "Down and Return right after the start"
 # The command panel (0), the tool panel (1), the drive list (2), the folder list (3).
 keys Tab Down Return
-check ZodiViva.Dir1.Path "$start" "one Tab, Down and Return"
+check_value ZodiViva.Dir1.Path "$start" "one Tab, Down and Return"
 keys Tab Tab Down Return
-check ZodiViva.Dir1.Path "$start/alpha" "three Tabs, Down and Return"
+check_value ZodiViva.Dir1.Path "$start/alpha" "three Tabs, Down and Return"
 
 say "click ZodiViva.setImg"
 options=$(wait_for_window "Options    ") || fail "the settings window did not appear"
 xdotool windowactivate --sync "$options"
 keys space
-check SetForm.Loaded False "Space right after the settings window opened"
+check_value SetForm.Loaded False "Space right after the settings window opened"
 grep -qx 'Save=No' "$settings" 2>/dev/null || fail "Space did not save: no Save=No in the file"
 
 # Save (0), Check1 (1), Cancel (2), Text1 (3), the frame (5) takes no focus, Option1 to
@@ -66,22 +43,19 @@ say "click ZodiViva.setImg"
 options=$(wait_for_window "Options    ") || fail "the settings window did not open again"
 xdotool windowactivate --sync "$options"
 keys Tab space
-check SetForm.Check1.Value 1 "one Tab and Space"
+check_value SetForm.Check1.Value 1 "one Tab and Space"
 keys Tab Tab x
-check SetForm.Text1.Text x "three Tabs and x"
+check_value SetForm.Text1.Text x "three Tabs and x"
 keys Tab Tab space
-check SetForm.Option2.Value True "five Tabs and Space"
+check_value SetForm.Option2.Value True "five Tabs and Space"
 keys Tab Tab space
-check SetForm.Check2.Caption "Sound (ON)" "seven Tabs and Space"
+check_value SetForm.Check2.Caption "Sound (ON)" "seven Tabs and Space"
 keys Tab space
-check SetForm.Loaded False "eight Tabs and Space"
+check_value SetForm.Loaded False "eight Tabs and Space"
 grep -qx 'Editor=x' "$settings" || fail "the full save did not write Editor=x"
 grep -qx 'FontName=2' "$settings" || fail "the full save did not write FontName=2"
 grep -qx 'Sound=Yes' "$settings" || fail "the full save did not write Sound=Yes"
 
 say "close ZodiViva"
-exec 3>&-
-wait "$runner"
-status=$?
-[ "$status" = 0 ] || { cat "$WORK/output" "$WORK/errors"; fail "the runner ended with status $status"; }
+end_runner
 echo "focus at the start on the command panel and on Save; Tab order of both windows kept"

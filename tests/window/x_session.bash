@@ -31,11 +31,14 @@ start_xvfb() {
   return 1
 }
 
+# Starts Xvfb and openbox, and returns once openbox has finished starting: a window mapped
+# while it still starts may be left unmapped for good.
 start_x_session() {
   start_xvfb || return 1
-  openbox >"$WORK/openbox.log" 2>&1 &
+  rm -f "$WORK/openbox-started"
+  openbox --startup "touch $WORK/openbox-started" >"$WORK/openbox.log" 2>&1 &
   x_pids+=($!)
-  for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+  for _ in $(seq 300); do [ -e "$WORK/openbox-started" ] && return 0; sleep 0.1; done
   echo "the window manager did not start:" >&2
   cat "$WORK/openbox.log" >&2
   return 1
@@ -54,3 +57,60 @@ wait_for_window() {
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts the scripted runner of BUILD in FOLDER ($WORK unless given), fed line by line by say;
+# what it prints goes to $WORK/output, its errors to $WORK/errors; its process is $runner.
+start_runner() {
+  local build folder=${2:-$WORK}
+  build=$(cd "$1" && pwd)
+  mkfifo "$WORK/script"
+  (cd "$folder" && exec "$build/varnelo-script" "$WORK/script" >"$WORK/output" 2>"$WORK/errors") &
+  runner=$!
+  exec 3>"$WORK/script"
+}
+say() { printf '%s\n' "$@" >&3; }
+
+# Ends the script and waits for the runner; fails unless it ended with status 0.
+end_runner() {
+  exec 3>&-
+  wait "$runner"
+  local status=$?
+  [ "$status" = 0 ] || { cat "$WORK/output" "$WORK/errors"; fail "the runner ended with status $status"; }
+}
+
+# Prints the value of NAME once the runner has answered.
+value() {
+  local name=$1 before
+  before=$(grep -c "^$name = " "$WORK/output")
+  say "get $name"
+  for _ in $(seq 100); do
+    [ "$(grep -c "^$name = " "$WORK/output")" -gt "$before" ] && break
+    sleep 0.1
+  done
+  grep "^$name = " "$WORK/output" | tail -n 1 | cut -d ' ' -f 3-
+}
+
+# Checks that NAME is EXPECTED.
+check_value() {
+  local actual
+  actual=$(value "$1")
+  [ "$actual" = "$2" ] || fail "$3: $1 = '$actual', expected '$2'"
+}
+
+# Checks that NAME is EXPECTED, or becomes so within three seconds: keys typed on the display
+# reach the program some time after xdotool has sent them.
+check_eventually() {
+  local actual
+  for _ in $(seq 30); do
+    actual=$(value "$1")
+    [ "$actual" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$3: $1 = '$actual', expected '$2'"
+}
+
+# Closes the main window, which ends the script, and waits for the runner as end_runner does.
+stop_runner() {
+  say "close ZodiViva"
+  end_runner
+}

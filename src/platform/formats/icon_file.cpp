@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -231,6 +232,11 @@ using Preference = bool (*)(const IconImage& candidate, const IconImage& best, i
 
 IconChoice bestIconImage(std::string_view file, int side, Preference preference);
 
+// Hands each entry of the directory, readable or not, to USE in the directory's order; the
+// fault of the header or of the directory when there are no entries to read.
+std::optional<IconError> readEntries(std::string_view file,
+                                     const std::function<void(const IconChoice&)>& use);
+
 }  // namespace
 
 std::string_view describe(IconError error) {
@@ -282,29 +288,45 @@ IconChoice chooseThumbnailImage(std::string_view file, int side) {
   return bestIconImage(file, side, preferredForThumbnail);
 }
 
+std::vector<IconImage> readableIconImages(std::string_view file) {
+  std::vector<IconImage> images;
+  readEntries(file, [&images](const IconChoice& entry) {
+    if (const auto* image = std::get_if<IconImage>(&entry)) images.push_back(*image);
+  });
+  return images;
+}
+
 namespace {
 
 // The readable entry that PREFERENCE puts first; when none is readable, the first entry's fault.
 IconChoice bestIconImage(std::string_view file, int side, Preference preference) {
+  std::optional<IconImage> best;
+  std::optional<IconError> firstFault;
+  const std::optional<IconError> fault = readEntries(file, [&](const IconChoice& entry) {
+    if (const auto* entryFault = std::get_if<IconError>(&entry)) {
+      if (!firstFault) firstFault = *entryFault;
+    } else if (const auto& image = std::get<IconImage>(entry);
+               !best || preference(image, *best, side)) {
+      best = image;
+    }
+  });
+  if (fault) return *fault;
+  if (best) return *best;
+  return *firstFault;
+}
+
+std::optional<IconError> readEntries(std::string_view file,
+                                     const std::function<void(const IconChoice&)>& use) {
   if (!hasIconHeader(file)) return IconError::NotAnIcon;
   const std::size_t count = le16(file, 4);
   if (count == 0) return IconError::NoEntries;
   if (file.size() < kHeaderSize + count * kDirectoryEntrySize) {
     return IconError::DirectoryTruncated;
   }
-  std::optional<IconImage> best;
-  std::optional<IconError> firstFault;
   for (std::size_t index = 0; index < count; ++index) {
-    const IconChoice entry = readEntry(file, directoryEntry(file, index));
-    if (const auto* fault = std::get_if<IconError>(&entry)) {
-      if (!firstFault) firstFault = *fault;
-    } else if (const auto& image = std::get<IconImage>(entry);
-               !best || preference(image, *best, side)) {
-      best = image;
-    }
+    use(readEntry(file, directoryEntry(file, index)));
   }
-  if (best) return *best;
-  return *firstFault;
+  return std::nullopt;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -76,5 +77,9 @@ IconChoice chooseIconImage(std::string_view file, int side = kShownIconSide);
 // at least SIDE x SIDE, else the largest; the deepest of equal sizes, the first of equal
 // depths. When no entry is readable, the fault of the first entry.
 IconChoice chooseThumbnailImage(std::string_view file, int side);
+
+// The readable entries of an icon or cursor file, in the order of its directory; none when the
+// file's header or directory cannot be read.
+std::vector<IconImage> readableIconImages(std::string_view file);
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/formats/letter_case.h"
 
+#include <fnmatch.h>
+
+#include <algorithm>
 #include <climits>
 #include <cwchar>
 #include <cwctype>
@@ -33,6 +36,22 @@ std::string upperCase(std::string_view text) {
 std::string lowerAscii(std::string text) {
   for (char& c : text) c = lowerAscii(c);
   return text;
+}
+
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+bool lessIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(lowerAscii(x)) < static_cast<unsigned char>(lowerAscii(y));
+  });
+}
+
+bool matchesIgnoringAsciiCase(const std::string& pattern, const std::string& name) {
+  const CLocaleInUse inUse;
+  return fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
 }
 
 }  // namespace platform

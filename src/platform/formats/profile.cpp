@@ -18,7 +18,7 @@ namespace {
 // The key's value, or nothing when the file, the section or the key is missing.
 std::optional<std::string> lookUp(const std::string& path, const std::string& section,
                                   const std::string& key) {
-  const FileBytes contents = readRegularFile(path);
+  const FileBytes contents = readRegularFile(path, kMaxProfileBytes);
   const ini::Location at = ini::locate(contents.bytes, section, key);
   if (!at.keyFound) return std::nullopt;
   return std::string(at.value);
@@ -29,6 +29,15 @@ std::string homeFolder() {
   if (home && *home) return home;
   const passwd* user = ::getpwuid(::getuid());
   return user && user->pw_dir ? user->pw_dir : "";
+}
+
+// Puts TEXT in place as the file PATH, which the name NAMED leads to. Only the folder of a
+// file named as it is may be made: a link's target is written only where its folder is. A
+// file that the reads would take for absent is not made.
+bool save(const std::string& named, const std::string& path, const std::string& text) {
+  if (text.size() > kMaxProfileBytes) return false;
+  if (path == named && !ini::makeFolderOf(path)) return false;
+  return ini::replaceFile(path, text);
 }
 
 }  // namespace
@@ -57,12 +66,14 @@ int Profile::writeString(const std::string& section, const std::string& key,
 
 int Profile::writeStrings(const std::string& section, std::span<const ProfileEntry> entries,
                           const std::string& file) const {
-  const std::string path = ini::replacedFile(pathOf(file));
-  const FileBytes old = readRegularFile(path);
-  // A file that exists but cannot be read would lose its lines if rewritten.
+  const std::string named = pathOf(file);
+  const std::optional<std::string> path = ini::replacedFile(named);
+  if (!path) return 0;
+  const FileBytes old = readRegularFile(*path, kMaxProfileBytes);
+  // A file that exists but cannot be read (or is too large to be) would lose its lines if
+  // rewritten.
   if (old.state != FileBytes::State::missing && old.state != FileBytes::State::read) return 0;
-  const bool exists = old.state == FileBytes::State::read;
-  if (exists && !ini::writable(path)) return 0;
+  if (old.state == FileBytes::State::read && !ini::writable(*path)) return 0;
   std::string text = old.bytes;
   std::size_t written = 0;
   for (const ProfileEntry& entry : entries) {
@@ -71,10 +82,7 @@ int Profile::writeStrings(const std::string& section, std::span<const ProfileEnt
     text = ini::withValue(text, section, entry.key, entry.value);
     ++written;
   }
-  if (written > 0 &&
-      !ini::replaceFile(path, text, exists ? std::optional(old.mode) : std::nullopt)) {
-    return 0;
-  }
+  if (written > 0 && !save(named, *path, text)) return 0;
   return written == entries.size() ? 1 : 0;
 }
 

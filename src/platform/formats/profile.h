@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <utility>
@@ -10,6 +11,10 @@ struct ProfileEntry {
   std::string key;
   std::string value;
 };
+
+// A settings file larger than this reads as absent and is never rewritten: the original
+// platform's profile files were small.
+constexpr std::size_t kMaxProfileBytes = 64 * 1024;
 
 // The private profile (INI file) functions, with the behaviour of the Windows ones. A file
 // named without a folder lives in the settings folder given at construction.
@@ -27,9 +32,12 @@ class Profile {
   int getInt(const std::string& section, const std::string& key, int fallback,
              const std::string& file) const;
   // Writes the value, creating the file, its folder, the section and the key when missing,
-  // replacing the file atomically and keeping every other line as it was. A file reached
-  // through symbolic links is replaced where they lead; a file this user may not write is not
-  // written. Nonzero on success; 0 when the write failed, and then the old file is untouched.
+  // replacing the file atomically and keeping every other line as it was, and its owner,
+  // group, permissions, ACL and extended attributes. A file reached through symbolic links is
+  // replaced where they lead, in a folder that exists; a file without write permission for its
+  // owner or for this user, one larger than kMaxProfileBytes, or links that go on too far are
+  // not written. Nonzero on success; 0 when the write failed, and then the old file is
+  // untouched.
   int writeString(const std::string& section, const std::string& key, const std::string& value,
                   const std::string& file) const;
   // The file that writing ENTRIES one after the other would leave, put in place at once: the

@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 namespace platform::ini {
 namespace {
@@ -54,20 +57,75 @@ std::string folderOf(const std::string& path) {
   return folder.empty() ? "." : folder;
 }
 
-bool makeFolders(const std::string& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  return fs::is_directory(folder, error);
+// Fills BUFFER through READ (a call of flistxattr or fgetxattr on it, given its size), asking
+// again while what is read grows in between; false when the call fails.
+template <class Read>
+bool readAttributeBytes(std::string& buffer, const Read& read) {
+  for (;;) {
+    const ssize_t size = read(nullptr, 0);
+    if (size < 0) return false;
+    buffer.resize(static_cast<std::size_t>(size));
+    const ssize_t got = read(buffer.data(), buffer.size());
+    if (got >= 0) {
+      buffer.resize(static_cast<std::size_t>(got));
+      return true;
+    }
+    if (errno != ERANGE) return false;
+  }
 }
 
-// Writes BYTES into the temporary NAME of the folder DIR and renames it over FILE.
+// The names of FD's extended attributes, its ACL among them; none on a failure other than a
+// file system that keeps no such attributes.
+std::optional<std::vector<std::string>> attributeNames(int fd) {
+  std::string list;
+  if (!readAttributeBytes(list, [fd](char* into, std::size_t size) {
+        return ::flistxattr(fd, into, size);
+      })) {
+    if (errno == ENOTSUP) return std::vector<std::string>{};
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  for (std::size_t at = 0; at < list.size();) {
+    const std::size_t end = std::min(list.find('\0', at), list.size());
+    names.emplace_back(list, at, end - at);
+    at = end + 1;
+  }
+  return names;
+}
+
+// Gives TO the owner, group, permission bits, ACL and extended attributes of FROM; false when
+// any of them cannot be given (a user may not hand a file to another). The owner goes first: a
+// change of owner clears the set-user-ID and set-group-ID bits.
+bool copyAttributes(int from, int to) {
+  struct stat old {}, made {};
+  if (::fstat(from, &old) != 0 || ::fstat(to, &made) != 0) return false;
+  const bool sameOwner = old.st_uid == made.st_uid && old.st_gid == made.st_gid;
+  if (!sameOwner && ::fchown(to, old.st_uid, old.st_gid) != 0) return false;
+  if (::fchmod(to, old.st_mode & 07777) != 0) return false;
+  const std::optional<std::vector<std::string>> names = attributeNames(from);
+  if (!names) return false;
+  for (const std::string& name : *names) {
+    std::string value;
+    const bool copied =
+        readAttributeBytes(value,
+                           [from, &name](char* into, std::size_t size) {
+                             return ::fgetxattr(from, name.c_str(), into, size);
+                           }) &&
+        ::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) == 0;
+    if (!copied) return false;
+  }
+  return true;
+}
+
+// Writes BYTES into the temporary NAME of the folder DIR and renames it over FILE, giving it
+// first what the old file OLD has besides its bytes (none for a new file).
 bool renameOver(const Fd& dir, const std::string& temporary, const std::string& file,
-                std::string_view bytes, std::optional<mode_t> keepMode) {
+                std::string_view bytes, const Fd& old) {
   ::unlinkat(dir.get(), temporary.c_str(), 0);  // left by a save that was killed
   Fd out(::openat(dir.get(), temporary.c_str(),
                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (!out) return false;
-  bool ok = (!keepMode || ::fchmod(out.get(), *keepMode) == 0) && writeAll(out.get(), bytes) &&
+  bool ok = (!old || copyAttributes(old.get(), out.get())) && writeAll(out.get(), bytes) &&
             ::fsync(out.get()) == 0;
   ok = out.close() && ok;
   ok = ok && ::renameat(dir.get(), temporary.c_str(), dir.get(), file.c_str()) == 0;
@@ -77,32 +135,41 @@ bool renameOver(const Fd& dir, const std::string& temporary, const std::string& 
 
 }  // namespace
 
-std::string replacedFile(const std::string& path) {
+std::optional<std::string> replacedFile(const std::string& path) {
   fs::path file = path;
-  for (int hops = 0; hops < kMaxLinks; ++hops) {
+  for (int hops = 0;; ++hops) {
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(file, error))) break;
+    if (!fs::is_symlink(fs::symlink_status(file, error))) return file.string();
+    if (hops == kMaxLinks) return std::nullopt;
     const fs::path target = fs::read_symlink(file, error);
-    if (error) break;
+    if (error) return std::nullopt;
     file = target.is_absolute() ? target : file.parent_path() / target;
   }
-  return file.string();
 }
 
 bool writable(const std::string& path) {
-  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) != 0 &&
+         ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-bool replaceFile(const std::string& path, std::string_view bytes, std::optional<mode_t> keepMode) {
+bool makeFolderOf(const std::string& path) {
   const std::string folder = folderOf(path);
-  if (!makeFolders(folder)) return false;
-  const Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  std::error_code error;
+  fs::create_directories(folder, error);
+  return fs::is_directory(folder, error);
+}
+
+bool replaceFile(const std::string& path, std::string_view bytes) {
+  const Fd dir(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir) return false;
   // Two programs saving at once take turns on the one temporary name. A file system without
   // locks goes on unlocked.
   ::flock(dir.get(), LOCK_EX);
   const std::string file = fs::path(path).filename().string();
-  if (!renameOver(dir, "." + file + ".saving", file, bytes, keepMode)) return false;
+  const Fd old(::openat(dir.get(), file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!old && errno != ENOENT) return false;
+  if (!renameOver(dir, "." + file + ".saving", file, bytes, old)) return false;
   // Makes the rename itself durable. The new file is in place by now, and some file systems
   // refuse fsync on a folder, so its result does not decide success.
   ::fsync(dir.get());

@@ -62,13 +62,6 @@ std::string_view trim(std::string_view s) {
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  return true;
-}
-
 // A pair of double or of single quotes around the value is dropped.
 std::string_view unquoted(std::string_view value) {
   const bool quoted = value.size() >= 2 && value.front() == value.back() &&
@@ -109,14 +102,14 @@ Location locate(std::string_view text, std::string_view section, std::string_vie
     const LineKind is = kindOf(text.substr(line.begin, line.end - line.begin));
     if (is.kind == LineKind::header) {
       if (found.sectionFound) break;  // only the first section of the name counts
-      if (sameName(is.name, section)) {
+      if (equalIgnoringAsciiCase(is.name, section)) {
         found.sectionFound = true;
         insertAfter(line);
       }
       continue;
     }
     if (!found.sectionFound || is.kind != LineKind::key) continue;
-    if (sameName(is.name, key)) {
+    if (equalIgnoringAsciiCase(is.name, key)) {
       found.keyFound = true;
       found.keyBegin = line.begin;
       found.keyEnd = line.end;

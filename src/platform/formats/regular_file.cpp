@@ -52,7 +52,6 @@ FileBytes readRegularFile(const std::string& path, std::size_t limit) {
     file.state = FileBytes::State::tooLarge;
   } else {
     file.state = FileBytes::State::read;
-    file.mode = info.st_mode & 07777;
     return file;
   }
   file.bytes.clear();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -13,7 +11,6 @@ struct FileBytes {
   enum class State { missing, read, unreadable, tooLarge };
   State state = State::missing;
   std::string bytes;  // when read
-  mode_t mode = 0;    // its permission bits, when read
 };
 
 // Reads the file at PATH without ever waiting on it: it is opened without blocking, so a FIFO,

@@ -1,7 +1,6 @@
 #include "platform/system/folder_listing.h"
 
-#include <fnmatch.h>
-
+#include "platform/formats/letter_case.h"
 #include "platform/system/directory.h"
 
 namespace platform {
@@ -16,7 +15,7 @@ class SystemFolderListing : public FolderListing {
     if (!dir_) return std::nullopt;
     while (const dirent* entry = readdir(dir_.get())) {
       if (entry->d_name[0] == '.') continue;
-      if (fnmatch(pattern_.c_str(), entry->d_name, FNM_CASEFOLD) != 0) continue;
+      if (!matchesIgnoringAsciiCase(pattern_, entry->d_name)) continue;
       if (entryIs(dir_.get(), *entry, DT_REG)) return entry->d_name;
     }
     dir_.reset();

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/formats/result.h"
+
 namespace platform {
 
 class Keystrokes {
  public:
   virtual ~Keystrokes() = default;
-  // Activates the window with exactly this title; true when it is active afterwards.
-  virtual bool activate(const std::string& title) = 0;
+  // Activates the window with exactly this title, so that it is active afterwards; or why it
+  // is not.
+  virtual Result<void> activate(const std::string& title) = 0;
   // Types TEXT into the active window as plain characters and waits until they are processed.
   virtual void type(const std::string& text) = 0;
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <thread>
 #include <vector>
@@ -86,28 +87,31 @@ bool openerStarted(std::future<bool>& ended) {
   return ended.wait_for(kOpenerVerdictTime) == std::future_status::timeout || ended.get();
 }
 
-bool spawn(const std::string& file, const std::vector<std::string>& arguments) {
+Result<void> spawn(const std::string& file, const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   const SpawnSettings settings;
   pid_t child;
-  if (posix_spawn(&child, file.c_str(), settings.actions(), settings.attributes(), argv.data(),
-                  environ) != 0) {
-    return false;
+  if (const int error = posix_spawn(&child, file.c_str(), settings.actions(),
+                                    settings.attributes(), argv.data(), environ)) {
+    return Failure{file + ": " + std::strerror(error)};
   }
   std::future<bool> ended = reapWhenEnded(child);
-  return !isFileOpener(file) || openerStarted(ended);
+  if (isFileOpener(file) && !openerStarted(ended)) {
+    return Failure{file + ": ended at once with a failure"};
+  }
+  return {};
 }
 
 class SystemLauncher : public Launcher {
  public:
-  bool run(const std::string& command, const std::string& path) override {
+  Result<void> run(const std::string& command, const std::string& path) override {
     std::vector<std::string> words = splitCommand(command);
-    if (words.empty()) return false;
+    if (words.empty()) return Failure{"the command line names no program"};
     const std::optional<std::string> program = resolveProgram(
         words.front(), [](const std::string& name) { return findOnPath(name, searchPath()); });
-    if (!program) return false;
+    if (!program) return Failure{words.front() + ": no such program on the search path"};
     words.front() = *program;
     words.push_back(path);
     return spawn(*program, words);

@@ -4,14 +4,9 @@
 #include <string_view>
 
 #include "platform/formats/picture.h"
+#include "platform/formats/result.h"
 
 namespace platform {
-
-// What a picture load gives: the picture, or why there is none.
-struct LoadedPicture {
-  PicturePtr picture;   // null when the picture cannot be read or decoded
-  std::string failure;  // the cause, when there is no picture: "SOURCE: what went wrong"
-};
 
 // Picture loading: ICO, PNG, BMP and the formats the image reader knows. An icon file shows the
 // entry chosen for 32 x 32 pixels, drawn at that size; on a screen with more device pixels to a
@@ -21,10 +16,10 @@ struct LoadedPicture {
 class Pictures {
  public:
   virtual ~Pictures() = default;
-  // The picture in the file at PATH.
-  virtual LoadedPicture load(const std::string& path) = 0;
+  // The picture in the file at PATH, never null; or why it cannot be read or decoded.
+  virtual Result<PicturePtr> load(const std::string& path) = 0;
   // The picture in BYTES held in memory, known by SOURCE.
-  virtual LoadedPicture decode(std::string_view bytes, const std::string& source) = 0;
+  virtual Result<PicturePtr> decode(std::string_view bytes, const std::string& source) = 0;
 };
 
 }  // namespace platform

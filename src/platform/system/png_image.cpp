@@ -144,13 +144,13 @@ bool readImage(PngReader& reader, PictureRows& rows) {
 
 bool isPng(std::string_view bytes) { return bytes.starts_with(kSignature); }
 
-LoadedPicture decodePng(std::string_view bytes, const std::string& source, int maxSide,
+Result<PicturePtr> decodePng(std::string_view bytes, const std::string& source, int maxSide,
                         DrawnSide largest) {
   PngReader reader(bytes);
-  if (!reader.readHeader(maxSide)) return {nullptr, source + ": the PNG image cannot be read"};
+  if (!reader.readHeader(maxSide)) return Failure{source + ": the PNG image cannot be read"};
   PictureRows rows(reader.width(), reader.height(), largest);
-  if (!readImage(reader, rows)) return {nullptr, source + ": the PNG image is damaged"};
-  return {std::make_shared<const Picture>(rows.take(source)), {}};
+  if (!readImage(reader, rows)) return Failure{source + ": the PNG image is damaged"};
+  return PicturePtr(std::make_shared<const Picture>(rows.take(source)));
 }
 
 }  // namespace platform

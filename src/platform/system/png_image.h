@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/formats/picture_rows.h"
+#include "platform/formats/result.h"
 #include "platform/system/pictures.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ bool isPng(std::string_view bytes);
 // ancillary chunk but the transparency is skipped unread, so what a file costs is bounded by the
 // size of its image and the memory kept, whatever the file holds besides. A PNG that libpng
 // refuses, or a lack of memory on the way, gives a failure.
-LoadedPicture decodePng(std::string_view bytes, const std::string& source, int maxSide,
+Result<PicturePtr> decodePng(std::string_view bytes, const std::string& source, int maxSide,
                         DrawnSide largest);
 
 }  // namespace platform

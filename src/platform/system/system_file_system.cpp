@@ -1,12 +1,12 @@
 #include <limits.h>
 #include <stdlib.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 
 #include "platform/formats/drives.h"
+#include "platform/formats/letter_case.h"
 #include "platform/formats/regular_file.h"
 #include "platform/system/current_folder.h"
 #include "platform/system/directory.h"
@@ -18,10 +18,12 @@ namespace {
 
 std::string readMountTable() { return readRegularFile("/proc/self/mounts").bytes; }
 
-// Case-insensitive order; names equal but for case keep a fixed order by their bytes.
+// An order without regard to the case of ASCII letters; names equal but for case keep a fixed
+// order by their bytes.
 bool folderNameBefore(const std::string& a, const std::string& b) {
-  const int order = strcasecmp(a.c_str(), b.c_str());
-  return order != 0 ? order < 0 : a < b;
+  if (lessIgnoringAsciiCase(a, b)) return true;
+  if (lessIgnoringAsciiCase(b, a)) return false;
+  return a < b;
 }
 
 class SystemFileSystem : public FileSystem {

@@ -98,16 +98,20 @@ bool becomesActive(const xdo_t* xdo, Window window) {
 
 class XdoKeystrokes : public Keystrokes {
  public:
-  bool activate(const std::string& title) override {
+  Result<void> activate(const std::string& title) override {
     target_.reset();
     if (!xdo_) xdo_ = openXdo();
-    if (!xdo_) return false;
+    if (!xdo_) return Failure{"no X display to send keystrokes to"};
     const std::optional<Window> window = windowTitled(xdo_.get(), title);
-    if (!window) return false;
-    if (xdo_activate_window(xdo_.get(), *window) != XDO_SUCCESS) return false;
-    if (!becomesActive(xdo_.get(), *window)) return false;
+    if (!window) return Failure{"no window titled \"" + title + "\""};
+    if (xdo_activate_window(xdo_.get(), *window) != XDO_SUCCESS) {
+      return Failure{"the window \"" + title + "\" cannot be activated"};
+    }
+    if (!becomesActive(xdo_.get(), *window)) {
+      return Failure{"the window \"" + title + "\" did not become active"};
+    }
     target_ = window;
-    return true;
+    return {};
   }
 
   // The keys go through XTEST like a real keyboard's: programs often ignore keys sent to a

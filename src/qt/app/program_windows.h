@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/runtime.h"
+#include "qt/app/program_access.h"
 #include "qt/view/qt_view.h"
 #include "shell/windows.h"
 
@@ -14,7 +15,7 @@ struct ProgramWindows {
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
   forms::Runtime runtime;
-  QtView view{runtime};
+  QtView view{runtime, programAccess()};
   varnelo::Services services;
   varnelo::Program program{runtime, services};
 };

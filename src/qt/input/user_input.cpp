@@ -8,10 +8,13 @@
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
+#include <map>
+#include <string_view>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include "platform/formats/letter_case.h"
 #include "qt/view/folder_list_widget.h"
 #include "qt/view/forms_events.h"
 #include "qt/view/painting.h"
@@ -22,16 +25,50 @@ namespace {
 
 using Delivery = QWindowSystemInterface::SynchronousDelivery;
 
-// The key code and text of a key name, or code 0 for a name that is not a key.
-std::pair<int, QString> keyNamed(const std::string& name) {
-  if (name == "Escape") return {Qt::Key_Escape, QString()};
-  if (name == "Return") return {Qt::Key_Return, QStringLiteral("\r")};
-  if (name == "Tab") return {Qt::Key_Tab, QStringLiteral("\t")};
-  if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
-    return {Qt::Key_A + (std::toupper(static_cast<unsigned char>(name[0])) - 'A'),
-            QString::fromStdString(name)};
+struct NamedKey {
+  int code = 0;  // 0: the name is no key
+  Qt::KeyboardModifiers modifiers;
+  QString text;
+};
+
+NamedKey letterKey(char letter, Qt::KeyboardModifiers modifiers) {
+  const int code = Qt::Key_A + (platform::lowerAscii(letter) - 'a');
+  // A letter typed with Ctrl held brings the control character, as on a real keyboard.
+  if (modifiers & Qt::ControlModifier) {
+    return {code, modifiers, QString(QChar(code - Qt::Key_A + 1))};
   }
-  return {0, QString()};
+  return {code, modifiers, QString(QChar(letter))};
+}
+
+// The key of a key name: a letter, "Ctrl+" and a letter, or a key named below.
+NamedKey keyNamed(const std::string& name) {
+  static const std::map<std::string, NamedKey, std::less<>> kKeys = {
+      {"Escape", {Qt::Key_Escape, Qt::NoModifier, QString()}},
+      {"Return", {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")}},
+      {"Tab", {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")}},
+      {"Space", {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")}},
+      {"Left", {Qt::Key_Left, Qt::NoModifier, QString()}},
+      {"Right", {Qt::Key_Right, Qt::NoModifier, QString()}},
+      {"Up", {Qt::Key_Up, Qt::NoModifier, QString()}},
+      {"Down", {Qt::Key_Down, Qt::NoModifier, QString()}},
+      {"PageUp", {Qt::Key_PageUp, Qt::NoModifier, QString()}},
+      {"PageDown", {Qt::Key_PageDown, Qt::NoModifier, QString()}},
+      {"F1", {Qt::Key_F1, Qt::NoModifier, QString()}},
+      {"+", {Qt::Key_Plus, Qt::ShiftModifier, QStringLiteral("+")}},
+      {"KP_Add", {Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+")}},
+  };
+  if (auto found = kKeys.find(name); found != kKeys.end()) return found->second;
+  // A letter is an ASCII one, whatever the user's language.
+  const auto isLetter = [](char c) {
+    const char lower = platform::lowerAscii(c);
+    return lower >= 'a' && lower <= 'z';
+  };
+  if (name.size() == 1 && isLetter(name[0])) return letterKey(name[0], Qt::NoModifier);
+  constexpr std::string_view kCtrl = "Ctrl+";
+  if (name.size() == kCtrl.size() + 1 && name.starts_with(kCtrl) && isLetter(name.back())) {
+    return letterKey(name.back(), Qt::ControlModifier);
+  }
+  return {};
 }
 
 }  // namespace
@@ -113,7 +150,7 @@ void UserInput::doubleClick(const forms::Control& control, int x, int y) {
 bool UserInput::pickDrive(const forms::Control& driveList, const std::string& drive) {
   auto* list = qobject_cast<QComboBox*>(view_.widgetOf(driveList));
   if (!list) return false;
-  int index = list->findData(QString::fromStdString(drive));
+  int index = list->findData(QByteArray::fromStdString(drive));
   if (index < 0) return false;
   if (!reachable(driveList.form()) || !list->isVisible() || !list->isEnabled()) return true;
   list->setCurrentIndex(index);
@@ -148,9 +185,9 @@ void UserInput::check(const forms::Control& checkBox, bool on) {
 }
 
 bool UserInput::key(const forms::Form& form, const std::string& name) {
-  auto [code, text] = keyNamed(name);
-  if (code == 0) return false;
-  keyStroke(shownWindow(form), code, Qt::NoModifier, text);
+  const NamedKey key = keyNamed(name);
+  if (key.code == 0) return false;
+  keyStroke(shownWindow(form), key.code, key.modifiers, key.text);
   return true;
 }
 

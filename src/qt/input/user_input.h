@@ -37,7 +37,9 @@ class UserInput final {
   void typeText(const forms::Control& textBox, const std::string& text);
   // Ticks or clears a check box by clicking its box when it is not so already.
   void check(const forms::Control& checkBox, bool on);
-  // Presses a key in the window: "Escape", "Return", "Tab" or a letter; false for other names.
+  // Presses a key in the window: "Escape", "Return", "Tab", "Space", "Left", "Right", "Up",
+  // "Down", "PageUp", "PageDown", "F1", "+", "KP_Add" (the keypad's plus), a letter, or "Ctrl+"
+  // and a letter; false for other names.
   bool key(const forms::Form& form, const std::string& name);
 
   // Closes the window from its control menu.

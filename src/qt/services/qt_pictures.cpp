@@ -29,12 +29,12 @@ constexpr int kAllocationLimitMb = kMaxPictureSide * kMaxPictureSide * 4 / (1024
 // No control shows a picture larger than the zoom window's image at its largest.
 constexpr int kLargestDrawnSide = varnelo::kLargestZoomImage / forms::kTwipsPerPixel;
 
-platform::LoadedPicture refused(const std::string& source, std::string_view why) {
-  return {nullptr, source + ": " + std::string(why)};
+platform::Result<platform::PicturePtr> refused(const std::string& source, std::string_view why) {
+  return platform::Failure{source + ": " + std::string(why)};
 }
 
-platform::LoadedPicture shown(platform::Picture picture) {
-  return {std::make_shared<const platform::Picture>(std::move(picture)), {}};
+platform::Result<platform::PicturePtr> shown(platform::Picture picture) {
+  return platform::PicturePtr(std::make_shared<const platform::Picture>(std::move(picture)));
 }
 
 std::string_view whyUnread(platform::FileBytes::State state) {
@@ -86,12 +86,10 @@ std::optional<platform::Bitmap> atShownIconSize(platform::Bitmap bitmap) {
 // The entry's pixels at its own size; none when its PNG image cannot be decoded.
 std::optional<platform::Bitmap> decodeEntry(const platform::IconImage& entry) {
   if (entry.kind == platform::IconImageKind::Dib) return platform::decodeIconDib(entry);
-  const platform::LoadedPicture png =
+  const platform::Result<platform::PicturePtr> png =
       platform::decodePng(entry.data, {}, platform::kMaxIconSide, kIconEntrySide);
-  if (!png.picture || png.picture->width != entry.width || png.picture->height != entry.height) {
-    return std::nullopt;
-  }
-  return png.picture->bitmap;
+  if (!png || (*png)->width != entry.width || (*png)->height != entry.height) return std::nullopt;
+  return (*png)->bitmap;
 }
 
 // The side in device pixels of an icon shown at the standard size on the finest screen.
@@ -113,7 +111,7 @@ platform::Bitmap finerIcon(std::string_view bytes) {
   return decodeEntry(entry).value_or(platform::Bitmap{});
 }
 
-platform::LoadedPicture decodeIcon(std::string_view bytes, const std::string& source) {
+platform::Result<platform::PicturePtr> decodeIcon(std::string_view bytes, const std::string& source) {
   const platform::IconChoice choice = platform::chooseIconImage(bytes);
   if (const auto* error = std::get_if<platform::IconError>(&choice)) {
     return refused(source, platform::describe(*error));
@@ -126,7 +124,7 @@ platform::LoadedPicture decodeIcon(std::string_view bytes, const std::string& so
   return shown({std::move(*bitmap), source, finerIcon(bytes), side, side});
 }
 
-platform::LoadedPicture decodeBitmapFile(const platform::IconImage& image,
+platform::Result<platform::PicturePtr> decodeBitmapFile(const platform::IconImage& image,
                                          const std::string& source) {
   const platform::DibRows dib(image);
   platform::PictureRows rows(image.width, image.height, largestDrawnSide());
@@ -148,7 +146,7 @@ bool withinSizeLimit(const QSize& size) {
 
 // A picture in a format the program does not read itself, through Qt's image readers (and
 // so their plug-ins), which allocate at most the allocation limit.
-platform::LoadedPicture decodeOtherPicture(std::string_view bytes, const std::string& source) {
+platform::Result<platform::PicturePtr> decodeOtherPicture(std::string_view bytes, const std::string& source) {
   QByteArray data = borrowed(bytes);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
@@ -167,7 +165,7 @@ platform::LoadedPicture decodeOtherPicture(std::string_view bytes, const std::st
   return shown(rows.take(source));
 }
 
-platform::LoadedPicture decodeAny(std::string_view bytes, const std::string& source) {
+platform::Result<platform::PicturePtr> decodeAny(std::string_view bytes, const std::string& source) {
   if (platform::hasIconHeader(bytes)) return decodeIcon(bytes, source);
   if (platform::isPng(bytes)) {
     return platform::decodePng(bytes, source, kMaxPictureSide, largestDrawnSide());
@@ -181,7 +179,7 @@ platform::LoadedPicture decodeAny(std::string_view bytes, const std::string& sou
 // Qt keeps the limit for the whole process; every reader here wants the same one.
 QtPictures::QtPictures() { QImageReader::setAllocationLimit(kAllocationLimitMb); }
 
-platform::LoadedPicture QtPictures::load(const std::string& path) {
+platform::Result<platform::PicturePtr> QtPictures::load(const std::string& path) {
   try {
     const platform::FileBytes file = readPictureFile(path);
     if (file.state != platform::FileBytes::State::read) return refused(path, whyUnread(file.state));
@@ -191,7 +189,7 @@ platform::LoadedPicture QtPictures::load(const std::string& path) {
   }
 }
 
-platform::LoadedPicture QtPictures::decode(std::string_view bytes, const std::string& source) {
+platform::Result<platform::PicturePtr> QtPictures::decode(std::string_view bytes, const std::string& source) {
   try {
     return decodeAny(bytes, source);
   } catch (const std::bad_alloc&) {

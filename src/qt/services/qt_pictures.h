@@ -14,8 +14,9 @@ namespace qt {
 class QtPictures final : public platform::Pictures {
  public:
   QtPictures();
-  platform::LoadedPicture load(const std::string& path) override;
-  platform::LoadedPicture decode(std::string_view bytes, const std::string& source) override;
+  platform::Result<platform::PicturePtr> load(const std::string& path) override;
+  platform::Result<platform::PicturePtr> decode(std::string_view bytes,
+                                                const std::string& source) override;
 };
 
 // The file at PATH read as a picture file is: whole, regular, within the size limit.

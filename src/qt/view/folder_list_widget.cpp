@@ -1,5 +1,8 @@
 #include "qt/view/folder_list_widget.h"
 
+#include <QFocusEvent>
+#include <QPainter>
+
 #include "forms/error.h"
 #include "platform/system/filesystem.h"
 
@@ -29,7 +32,7 @@ FolderListWidget::FolderListWidget(forms::Control& control, platform::FileSystem
     : QListWidget(parent), control_(control), files_(files) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    if (!detached_) open(item->data(Qt::UserRole).toString().toStdString());
+    if (!detached_) open(item->data(Qt::UserRole).toByteArray().toStdString());
   });
 }
 
@@ -42,7 +45,8 @@ void FolderListWidget::sync() {
   int depth = 0;
   auto add = [this](const std::string& path, const std::string& name, int indent) {
     auto* item = new QListWidgetItem(QString(indent * 2, ' ') + QString::fromStdString(name));
-    item->setData(Qt::UserRole, QString::fromStdString(path));
+    // The path's own bytes: a name that is not UTF-8 would not come back from a QString.
+    item->setData(Qt::UserRole, QByteArray::fromStdString(path));
     addItem(item);
     return item;
   };
@@ -51,6 +55,42 @@ void FolderListWidget::sync() {
   std::string prefix = folder == "/" ? "/" : folder + "/";
   for (const std::string& name : files_.subfolders(folder)) add(prefix + name, name, depth);
   setCurrentItem(open);
+}
+
+void FolderListWidget::setKeyboardFocus(bool on) {
+  if (keyboardFocus_ == on) return;
+  keyboardFocus_ = on;
+  viewport()->update();
+}
+
+void FolderListWidget::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) setKeyboardFocus(true);
+}
+
+void FolderListWidget::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  setKeyboardFocus(false);
+}
+
+void FolderListWidget::keyPressEvent(QKeyEvent* event) {
+  setKeyboardFocus(true);
+  QListWidget::keyPressEvent(event);
+}
+
+void FolderListWidget::mousePressEvent(QMouseEvent* event) {
+  setKeyboardFocus(false);
+  QListWidget::mousePressEvent(event);
+}
+
+void FolderListWidget::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  QListWidgetItem* current = currentItem();
+  if (!keyboardFocus_ || !current) return;
+  QPainter painter(viewport());
+  painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+  painter.drawRect(visualItemRect(current).adjusted(0, 0, -1, -1));
 }
 
 bool FolderListWidget::open(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "qt/view/form_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include "qt/view/painting.h"
 #include "qt/view/screen_placement.h"
 #include "qt/view/surface.h"
+#include "qt/view/surface_accessible.h"
 
 namespace qt {
 
@@ -43,10 +45,11 @@ QComboBox* makeDriveList(forms::Control& control, platform::FileSystem& files, Q
   auto* list = new QComboBox(parent);
   list->setFont(fontOf(control.font()));
   for (const std::string& drive : files.drives()) {
-    list->addItem(QString::fromStdString(drive), QString::fromStdString(drive));
+    list->addItem(QString::fromStdString(drive), QByteArray::fromStdString(drive));
   }
+  // Each entry keeps its drive's bytes, whatever they are.
   QObject::connect(list, &QComboBox::activated, list, [&control, list](int index) {
-    control.setDrive(list->itemData(index).toString().toStdString());
+    control.setDrive(list->itemData(index).toByteArray().toStdString());
   });
   return list;
 }
@@ -66,9 +69,10 @@ void syncLook(const forms::Control& control, QWidget* widget) {
 }
 
 void syncDriveList(const forms::Control& control, QComboBox* list) {
-  int index = list->findData(QString::fromStdString(control.drive()));
+  const QByteArray drive = QByteArray::fromStdString(control.drive());
+  int index = list->findData(drive);
   if (index < 0) {
-    list->addItem(QString::fromStdString(control.drive()), QString::fromStdString(control.drive()));
+    list->addItem(QString::fromStdString(control.drive()), drive);
     index = list->count() - 1;
   }
   list->setCurrentIndex(index);
@@ -109,10 +113,18 @@ QIcon iconOf(const forms::Picture& picture) {
 
 }  // namespace
 
-FormWindow::FormWindow(forms::Form& form)
-    : QWidget(nullptr, flagsOf(form)), form_(form), client_(new Surface(form, nullptr, this)) {
+FormWindow::FormWindow(forms::Form& form, const WindowAccess* access)
+    : QWidget(nullptr, flagsOf(form)),
+      form_(form),
+      access_(access),
+      client_(new Surface(form, nullptr, this)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAcceptDrops(static_cast<bool>(form.onDrop));
+  client_->setAccess(access);
+  if (access) {
+    keys_ = std::make_unique<WindowKeys>(form, *access, client_);
+    client_->setKeyboardCursor(keys_->cursor());
+  }
   createWidgets();
   setTabOrder();
   restack();
@@ -134,6 +146,11 @@ void FormWindow::createWidgets() {
     if (forms::isGraphical(control->kind())) continue;
     QWidget* parent = control->container() ? widgetOf(*control->container()) : client_;
     QWidget* widget = createWidget(*control, parent);
+    if (auto* surface = qobject_cast<Surface*>(widget)) surface->setAccess(access_);
+    if (std::string_view name = nameOf(access_, control->name()); !name.empty()) {
+      widget->setAccessibleName(
+          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
     widgets_[control.get()] = widget;
     syncControl(*control);
   }
@@ -240,6 +257,7 @@ void FormWindow::syncControl(forms::Control& control) {
   QWidget* widget = widgetOf(control);
   if (!widget) {
     surfaceOf(control)->update();
+    announce(control);
     return;
   }
   syncing_ = true;
@@ -250,6 +268,12 @@ void FormWindow::syncControl(forms::Control& control) {
   syncContent(control, widget);
   widget->update();
   syncing_ = false;
+}
+
+void FormWindow::announce(forms::Control& control) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(surfaceOf(control));
+  if (auto* drawn = dynamic_cast<SurfaceAccessible*>(surface)) drawn->announce(control);
 }
 
 void FormWindow::restack() {
@@ -281,10 +305,22 @@ void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (detached_ || syncing_) return;
   if (event->type() == QEvent::WindowStateChange) {
+    if (isMinimized() && !form_.minButton()) return bringBack();
     form_.userChangedState(isMinimized() ? forms::kMinimized : forms::kNormal);
   } else if (event->type() == QEvent::ActivationChange) {
     form_.userActivated(isActiveWindow());
   }
+}
+
+void FormWindow::bringBack() {
+  // Once the window system has finished minimising it: a state changed back from inside its
+  // own change is lost.
+  QTimer::singleShot(0, this, [this] {
+    if (detached_ || !isMinimized()) return;
+    showNormal();
+    raise();
+    activateWindow();
+  });
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
@@ -294,17 +330,16 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (detached_) return QWidget::keyPressEvent(event);
-  switch (event->key()) {
-    case Qt::Key_Escape:
-      return pressCancelButton();
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // Enter presses the command button that has the focus; no button is the default one.
-      if (auto* button = qobject_cast<QPushButton*>(focusWidget())) return button->click();
-      [[fallthrough]];
-    default:
-      QWidget::keyPressEvent(event);
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // Enter presses the command button that has the focus; no button is the default one.
+  if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && enter) {
+    return button->click();
   }
+  // The keys' gestures may close this window: nothing of it is used after them.
+  const bool onPanel = !focusWidget() || qobject_cast<Surface*>(focusWidget());
+  if (keys_ && keys_->press(*event, onPanel)) return;
+  if (event->key() == Qt::Key_Escape) return pressCancelButton();
+  QWidget::keyPressEvent(event);
 }
 
 // An icon dragged out of the program's own windows and brought back is no drop: it came from

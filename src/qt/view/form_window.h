@@ -2,8 +2,11 @@
 
 #include <QWidget>
 #include <map>
+#include <memory>
 
 #include "forms/form.h"
+#include "qt/view/window_access.h"
+#include "qt/view/window_keys.h"
 
 namespace qt {
 
@@ -15,7 +18,8 @@ class FormWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FormWindow(forms::Form& form);
+  // ACCESS: the window's keys and names for a person without the mouse, or nullptr.
+  FormWindow(forms::Form& form, const WindowAccess* access);
 
   forms::Form& form() const { return form_; }
   Surface* client() const { return client_; }
@@ -42,7 +46,12 @@ class FormWindow final : public QWidget {
   void createWidgets();
   QWidget* createWidget(forms::Control& control, QWidget* parent);
   void setTabOrder();
+  // Tells a screen reader that a graphical control was shown, hidden or renamed.
+  void announce(forms::Control& control);
   void pressCancelButton();
+  // A window that has no minimise button, which a window manager minimised all the same, is
+  // shown again at once: a modal one would otherwise block the program out of sight.
+  void bringBack();
   // True when the window takes what another program drags over it: a file or folder, while no
   // modal window blocks it.
   bool takesDrop(const QDropEvent& event) const;
@@ -51,7 +60,9 @@ class FormWindow final : public QWidget {
   QPoint shownPosition();
 
   forms::Form& form_;
+  const WindowAccess* access_;
   Surface* client_;
+  std::unique_ptr<WindowKeys> keys_;
   std::map<const forms::Control*, QWidget*> widgets_;
   bool detached_ = false;
   bool syncing_ = false;

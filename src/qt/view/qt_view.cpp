@@ -6,10 +6,14 @@
 #include "qt/view/form_window.h"
 #include "qt/view/painting.h"
 #include "qt/view/surface.h"
+#include "qt/view/surface_accessible.h"
 
 namespace qt {
 
-QtView::QtView(forms::Runtime& runtime) : runtime_(runtime) {}
+QtView::QtView(forms::Runtime& runtime, const AccessGuide& guide)
+    : runtime_(runtime), guide_(guide) {
+  installSurfaceAccessibility();
+}
 
 QtView::~QtView() { runtime_.attach(nullptr); }
 
@@ -23,7 +27,12 @@ FormWindow* QtView::realize(const forms::Form& form) {
   if (it == windows_.end()) return nullptr;
   Entry& entry = it->second;
   // The new window takes the form's whole present state, its visibility included.
-  if (!entry.window) entry.window = std::make_unique<FormWindow>(*entry.form);
+  if (!entry.window) {
+    entry.window = std::make_unique<FormWindow>(*entry.form, accessOf(guide_, entry.form->name()));
+    // Its later showings come through the filter; this one came before it.
+    entry.window->installEventFilter(this);
+    if (entry.window->isVisible()) awaited_.shown(entry.window.get());
+  }
   return entry.window.get();
 }
 
@@ -67,6 +76,7 @@ void QtView::activate(forms::Form& form) {
   if (FormWindow* window = find(form)) {
     window->activateWindow();
     window->raise();
+    awaited_.activated(window);
   }
 }
 
@@ -76,8 +86,14 @@ void QtView::runModal(forms::Form& form) {
   QEventLoop loop;
   modalLoops_[&form] = &loop;
   window->activateWindow();
+  awaited_.activated(window);
   loop.exec();
   modalLoops_.erase(&form);
+}
+
+bool QtView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) awaited_.shown(static_cast<QWidget*>(watched));
+  return false;
 }
 
 void QtView::quit() { QCoreApplication::exit(0); }

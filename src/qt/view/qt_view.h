@@ -7,6 +7,8 @@
 
 #include "forms/runtime.h"
 #include "forms/view.h"
+#include "qt/view/awaited_window.h"
+#include "qt/view/window_access.h"
 
 class QEventLoop;
 class QWidget;
@@ -22,7 +24,8 @@ class QtView final : public QObject, public forms::View {
   Q_OBJECT
 
  public:
-  explicit QtView(forms::Runtime& runtime);
+  // GUIDE: how a person reaches the windows without the mouse or without seeing them.
+  QtView(forms::Runtime& runtime, const AccessGuide& guide);
   ~QtView() override;
 
   void created(forms::Form& form) override;
@@ -43,6 +46,11 @@ class QtView final : public QObject, public forms::View {
   QPoint clientPosition(const forms::Control& control) const;
   // The widget of a windowed control (picture box, lists, buttons, ...), or nullptr.
   QWidget* widgetOf(const forms::Control& control);
+  // The window last shown or activated, while the window system still owes it an answer.
+  AwaitedWindow& awaited() { return awaited_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Entry {
@@ -56,8 +64,10 @@ class QtView final : public QObject, public forms::View {
   FormWindow* find(const forms::Form& form) const;
 
   forms::Runtime& runtime_;
+  const AccessGuide& guide_;
   std::map<const forms::Form*, Entry> windows_;
   std::map<const forms::Form*, QEventLoop*> modalLoops_;
+  AwaitedWindow awaited_;
 };
 
 }  // namespace qt

@@ -3,10 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QToolTip>
 
 #include "qt/view/drag_out.h"
 #include "qt/view/forms_events.h"
+#include "qt/view/keyboard_cursor.h"
 #include "qt/view/painting.h"
+#include "qt/view/slot_tooltip.h"
 
 namespace qt {
 
@@ -52,6 +55,15 @@ void Surface::paintBackground(QPainter& painter) {
   }
 }
 
+// A dotted frame one pixel outside the slot, in the gap between the slots.
+void Surface::paintKeyboardCursor(QPainter& painter) {
+  const forms::Control* slot = cursor_ ? cursor_->framed() : nullptr;
+  if (!slot || slot->container() != owner_) return;
+  painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(pixelRect(*slot).adjusted(-1, -1, 0, 0));
+}
+
 void Surface::paintEvent(QPaintEvent*) {
   if (detached_) return;
   QPainter painter(this);
@@ -61,6 +73,26 @@ void Surface::paintEvent(QPaintEvent*) {
       paintGraphical(painter, *control);
     }
   }
+  paintKeyboardCursor(painter);
+}
+
+bool Surface::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && !detached_) {
+    showToolTip(static_cast<QHelpEvent&>(*event));
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void Surface::showToolTip(const QHelpEvent& event) {
+  const forms::Control* control = controlAt(event.pos());
+  const bool slot = access_ && access_->grid && control && control != owner_ &&
+                    control->name() == access_->grid->array && control->picture();
+  if (!slot) {
+    QToolTip::hideText();
+    return;
+  }
+  QToolTip::showText(event.globalPos(), slotToolTip(control->tag()), this, pixelRect(*control));
 }
 
 forms::Control* Surface::controlAt(QPoint point) const {

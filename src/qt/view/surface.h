@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QHelpEvent>
 #include <QWidget>
 
 #include "forms/form.h"
+#include "qt/view/window_access.h"
 
 namespace qt {
+
+class KeyboardCursor;
 
 // The drawing surface of a window's client area, a picture box or a frame: it paints its
 // background and the graphical controls it holds, and gives the mouse to the graphical control
@@ -17,10 +21,21 @@ class Surface final : public QWidget {
   Surface(forms::Form& form, forms::Control* owner, QWidget* parent);
 
   forms::Control* owner() const { return owner_; }
+  forms::Form& form() const { return form_; }
+  // How a person reaches the window without the mouse, nullptr when there is no guide for it.
+  const WindowAccess* access() const { return access_; }
+  void setAccess(const WindowAccess* access) { access_ = access; }
+  // The cursor whose frame this surface draws around a slot.
+  void setKeyboardCursor(KeyboardCursor* cursor) { cursor_ = cursor; }
+  const KeyboardCursor* keyboardCursor() const { return cursor_; }
+  bool detached() const { return detached_; }
+  // The graphical control under the point, front first, or the owner.
+  forms::Control* controlAt(QPoint point) const;
   // The form is gone: from now on the surface draws nothing and takes no input.
   void detach() { detached_ = true; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -29,8 +44,9 @@ class Surface final : public QWidget {
 
  private:
   void paintBackground(QPainter& painter);
-  // The graphical control under the point, front first, or the owner.
-  forms::Control* controlAt(QPoint point) const;
+  void paintKeyboardCursor(QPainter& painter);
+  // Shows the tooltip of the slot under the point, if it is one of the window's slot grid.
+  void showToolTip(const QHelpEvent& event);
   forms::MouseEvent eventFor(const forms::Control& control, QMouseEvent* event, int button) const;
   bool inside(const forms::Control& control, QPoint point) const;
   // True when the move takes the pointer out of the window with the left button held on a
@@ -40,6 +56,8 @@ class Surface final : public QWidget {
 
   forms::Form& form_;
   forms::Control* owner_;
+  const WindowAccess* access_ = nullptr;
+  KeyboardCursor* cursor_ = nullptr;
   forms::Control* pressed_ = nullptr;  // keeps the mouse while a button is held
   bool afterDoubleClick_ = false;
   bool detached_ = false;

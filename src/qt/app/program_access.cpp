@@ -1,0 +1,56 @@
+#include "qt/app/program_access.h"
+
+namespace qt {
+
+namespace {
+
+constexpr std::string_view kMain = "ZodiViva";
+constexpr std::string_view kZoom = "ZmForm";
+
+// The commands on the selected icon answer the same keys in the zoom window as in the main one.
+std::vector<KeyBinding> iconCommandKeys(std::vector<KeyBinding> keys) {
+  keys.insert(keys.end(), {{Key::Plus, kMain, "cmdZoomImg"},
+                           {Key::Copy, kMain, "cmdClipImg"},
+                           {Key::Escape, kMain, "cmdResetImg"},
+                           {Key::Help, kMain, "cmdHelpImg"}});
+  return keys;
+}
+
+AccessGuide makeGuide() {
+  return {
+      {.window = kMain,
+       .keys = iconCommandKeys({{Key::Return, kMain, {}},
+                                {Key::Space, kMain, {}},
+                                {Key::PageDown, kMain, "ScanFImg"},
+                                {Key::PageUp, kMain, "ScanBImg"}}),
+       .grid = SlotGrid{"Image1", 4},
+       .names = {{"cmdExitImg", "Exit"},
+                 {"setImg", "Settings"},
+                 {"cmdHelpImg", "Help"},
+                 {"cmdAboutImg", "About"},
+                 {"ScanBImg", "Previous page"},
+                 {"ScanFImg", "Next page"},
+                 {"cmdClipImg", "Copy"},
+                 {"cmdResetImg", "Reset"},
+                 {"cmdIconicImg", "Minimise or restore"},
+                 {"cmdZoomImg", "Zoom"},
+                 {"cmdSend", "Send"},
+                 {"Image2", "About Varnelo"},
+                 {"Drive1", "Drive"},
+                 {"Dir1", "Folder"},
+                 {"Picture1", "Tool panel"},
+                 {"Picture2", "Command panel"}}},
+      {.window = kZoom,
+       .keys = iconCommandKeys({{Key::Return, kZoom, "ZmImage1", Gesture::DoubleClick}})},
+      {.window = "SetForm", .names = {{"Text1", "Icon Editor"}}},
+  };
+}
+
+}  // namespace
+
+const AccessGuide& programAccess() {
+  static const AccessGuide guide = makeGuide();
+  return guide;
+}
+
+}  // namespace qt

@@ -1,0 +1,103 @@
+#include "qt/view/keyboard_cursor.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+
+#include "qt/view/surface_accessible.h"
+
+namespace qt {
+
+KeyboardCursor::KeyboardCursor(forms::Form& form, const SlotGrid& grid, QWidget* surface)
+    : columns_(grid.columns), surface_(surface) {
+  for (int index = 0; forms::Control* slot = form.find(grid.array, index); ++index) {
+    slots_.push_back(slot);
+  }
+}
+
+bool KeyboardCursor::showsPicture(int index) const {
+  if (index < 0 || index >= static_cast<int>(slots_.size())) return false;
+  const forms::Control& slot = *slots_[index];
+  return slot.visible() && slot.picture() != nullptr;
+}
+
+std::optional<int> KeyboardCursor::settled() const {
+  for (int index = index_; index >= 0; --index) {
+    if (showsPicture(index)) return index;
+  }
+  for (int index = index_ + 1; index < static_cast<int>(slots_.size()); ++index) {
+    if (showsPicture(index)) return index;
+  }
+  return std::nullopt;
+}
+
+bool KeyboardCursor::move(Key key) {
+  int step = 0;
+  switch (key) {
+    case Key::Left:
+      step = -1;
+      break;
+    case Key::Right:
+      step = 1;
+      break;
+    case Key::Up:
+      step = -columns_;
+      break;
+    case Key::Down:
+      step = columns_;
+      break;
+    default:
+      return false;
+  }
+  const std::optional<int> at = settled();
+  if (!at) return true;
+  index_ = *at;
+  if (framed_ && showsPicture(index_ + step)) index_ += step;
+  setFramed(true);
+  surface_->update();
+  announce();
+  return true;
+}
+
+bool KeyboardCursor::holds(const forms::Control& control) const {
+  return std::find(slots_.begin(), slots_.end(), &control) != slots_.end();
+}
+
+void KeyboardCursor::announce() {
+  if (!QAccessible::isActive()) return;
+  auto* surface = dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(surface_));
+  if (surface) surface->announceFocus(*slots_[index_]);
+}
+
+forms::Control* KeyboardCursor::current() const {
+  const std::optional<int> at = settled();
+  return at ? slots_[*at] : nullptr;
+}
+
+const forms::Control* KeyboardCursor::framed() const { return framed_ ? current() : nullptr; }
+
+void KeyboardCursor::setFramed(bool on) {
+  if (framed_ == on) return;
+  framed_ = on;
+  // Presses are watched only while the frame is drawn.
+  if (on) {
+    qApp->installEventFilter(this);
+  } else {
+    qApp->removeEventFilter(this);
+  }
+}
+
+bool KeyboardCursor::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == surface_->window()) {
+      setFramed(false);
+      surface_->update();
+    }
+  }
+  return false;
+}
+
+}  // namespace qt

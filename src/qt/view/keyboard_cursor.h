@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <optional>
+#include <vector>
+
+#include "forms/form.h"
+#include "qt/view/window_access.h"
+
+namespace qt {
+
+// A cursor that the arrow keys move among the slots of a grid that show a picture, element 0
+// first. Its frame is drawn only once an arrow key has moved it, and is gone at the next press
+// of a mouse button in the window.
+class KeyboardCursor final : public QObject {
+  Q_OBJECT
+
+ public:
+  // SURFACE draws the slots: it is repainted when the frame comes or goes, and a press of a
+  // mouse button anywhere in its window hides the frame.
+  KeyboardCursor(forms::Form& form, const SlotGrid& grid, QWidget* surface);
+
+  // Moves the cursor for an arrow key, or shows its frame where it is when none is drawn;
+  // false for any other key.
+  bool move(Key key);
+  // The slot under the cursor, nullptr while no slot shows a picture.
+  forms::Control* current() const;
+  // The slot the frame is drawn around, nullptr while none is drawn.
+  const forms::Control* framed() const;
+  // True when the control is one of the grid's slots.
+  bool holds(const forms::Control& control) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool showsPicture(int index) const;
+  // Where the cursor is shown: its slot when that shows a picture, else the nearest before it
+  // that does, else the first; nullopt while none does. A page with fewer icons moves it back
+  // only while that page is shown.
+  std::optional<int> settled() const;
+  void setFramed(bool on);
+  // Tells a screen reader where the cursor is.
+  void announce();
+
+  std::vector<forms::Control*> slots_;
+  int columns_;
+  QWidget* surface_;
+  int index_ = 0;
+  bool framed_ = false;
+};
+
+}  // namespace qt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "forms/form.h"
+#include "qt/view/keyboard_cursor.h"
+#include "qt/view/window_access.h"
+
+class QKeyEvent;
+class QWidget;
+
+namespace qt {
+
+// The key that a key press is, when it is one that windows answer to.
+std::optional<Key> keyOf(const QKeyEvent& event);
+
+// The keys of one window: each runs the gesture of the mouse that it stands for.
+class WindowKeys final {
+ public:
+  // SURFACE draws the window's slot grid, when it has one.
+  WindowKeys(forms::Form& form, const WindowAccess& access, QWidget* surface);
+
+  // Runs what the key stands for; false when the window does not answer to it. The arrows and
+  // the keys of the slot under the cursor work only ON_PANEL: with the focus on a panel, not
+  // in a list or on a button, which have keys of their own.
+  bool press(const QKeyEvent& event, bool onPanel);
+  // The keyboard cursor of the slot grid, nullptr when the window has none.
+  KeyboardCursor* cursor() const { return cursor_.get(); }
+
+ private:
+  // The control that the binding's gesture is made on, nullptr when there is none now.
+  forms::Control* target(const KeyBinding& binding) const;
+
+  forms::Form& form_;
+  const WindowAccess& access_;
+  std::unique_ptr<KeyboardCursor> cursor_;
+};
+
+}  // namespace qt

@@ -1,0 +1,231 @@
+"""Reads the program's windows through AT-SPI as a screen reader does, and uses them so.
+
+Usage: screen_reader.py main FOLDER STATUS TIP
+                                            reads the main window, which shows the icons of
+                                            FOLDER and the status text STATUS, unfolds the status
+                                            label, rests the pointer on the first icon (by name),
+                                            whose tooltip is TIP, moves the keyboard cursor with
+                                            an arrow key and presses the first icon
+       screen_reader.py zoom ICON           reads the zoom window that shows the icon file ICON
+       screen_reader.py settings            reads the settings window
+Exits 1 with a line per fault found.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+BUTTONS = ["Exit", "Settings", "Help", "About", "Previous page", "Next page", "Copy", "Reset",
+           "Minimise or restore", "Zoom"]
+# Roles that only hold other objects, which screen readers pass over without a name.
+UNNAMED_ROLES = {pyatspi.ROLE_FILLER, pyatspi.ROLE_APPLICATION}
+
+faults = []
+
+
+def fault(text):
+    faults.append(text)
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def actions(accessible):
+    try:
+        action = accessible.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def shown_objects(accessible):
+    """Every showing object below ACCESSIBLE, itself included."""
+    if not showing(accessible):
+        return []
+    found = [accessible]
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is not None:
+            found.extend(shown_objects(child))
+    return found
+
+
+def window_titled(title, seconds=10):
+    """The program's window with that title, once it has appeared."""
+    for _ in range(seconds * 10):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != "varnelo-script":
+                continue
+            for index in range(app.childCount):
+                window = app.getChildAtIndex(index)
+                if window is not None and window.name == title and showing(window):
+                    return window
+        time.sleep(0.1)
+    return None
+
+
+def check_all_named(objects, where):
+    for accessible in objects:
+        if accessible.getRole() not in UNNAMED_ROLES and not accessible.name.strip():
+            fault(f"{where}: a shown {accessible.getRoleName()} has no name")
+
+
+class Listener:
+    """What a screen reader is told of EVENT while it listens: the role and name of each object."""
+
+    def __init__(self, event):
+        self.told = []
+        pyatspi.Registry.registerEventListener(self.listen, event)
+        # The program learns of the listener through the registry: give it the time to.
+        self.run(0.5)
+
+    def listen(self, event):
+        self.told.append((event.source.getRole(), event.source.name))
+
+    @staticmethod
+    def run(seconds):
+        context = GLib.MainContext.default()
+        for _ in range(int(seconds * 100)):
+            while context.iteration(False):
+                pass
+            time.sleep(0.01)
+
+    def told_of(self, role, name, seconds=5):
+        for _ in range(seconds * 10):
+            if (role, name) in self.told:
+                return True
+            self.run(0.1)
+        return False
+
+
+def read_main(folder, status, tip):
+    window = window_titled("Varnelo")
+    if window is None:
+        sys.exit("no window Varnelo in the AT-SPI tree")
+    if window.getRole() != pyatspi.ROLE_FRAME:
+        fault(f"the main window is a {window.getRoleName()}, not a frame")
+    objects = shown_objects(window)
+    check_all_named(objects, "main window")
+    by_name = {}
+    for accessible in objects:
+        by_name.setdefault(accessible.name, []).append(accessible)
+
+    icons = sorted(name for name in os.listdir(folder) if name.endswith(".ico"))
+    for icon in icons:
+        slots = [a for a in by_name.get(icon, []) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        if len(slots) != 1:
+            fault(f"{len(slots)} buttons named {icon}, expected one")
+            continue
+        if slots[0].description != os.path.join(folder, icon):
+            fault(f"{icon} is described as '{slots[0].description}', not by its path")
+        if "Press" not in actions(slots[0]):
+            fault(f"{icon} has no action")
+    for button in BUTTONS:
+        found = [a for a in by_name.get(button, []) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        if len(found) != 1 or "Press" not in actions(found[0]):
+            fault(f"no button '{button}' with an action")
+
+    labels = [a for a in objects if a.getRole() == pyatspi.ROLE_LABEL]
+    if [label.name for label in labels] != [status]:
+        fault(f"the labels read {[label.name for label in labels]}, not the status '{status}'")
+    else:
+        # A press on the status label unfolds it to the folder: the new text is announced.
+        listener = Listener("object:property-change:accessible-name")
+        if actions(labels[0]):
+            labels[0].queryAction().doAction(0)
+        if not listener.told_of(pyatspi.ROLE_LABEL, folder):
+            fault(f"no label was announced as '{folder}'; "
+                  f"the status label reads '{labels[0].name}'")
+
+    first = by_name.get(icons[0], [None])[0]
+    if first is not None:
+        check_tooltip(first, tip)
+        check_keyboard_focus(icons)
+        first.queryAction().doAction(0)
+
+
+def check_keyboard_focus(icons):
+    """The first arrow key puts the keyboard cursor on slot 0: a screen reader is told so."""
+    listener = Listener("object:state-changed:focused")
+    subprocess.run(["xdotool", "key", "Right"], check=True)
+    if not any(listener.told_of(pyatspi.ROLE_PUSH_BUTTON, icon, seconds=1) for icon in icons):
+        fault(f"no icon was told to have the focus after an arrow key: {listener.told}")
+
+
+def tooltips():
+    """The names of the program's shown tooltips."""
+    found = []
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "varnelo-script":
+            found += [a.name for a in shown_objects_of(app) if a.getRole() == pyatspi.ROLE_TOOL_TIP]
+    return found
+
+
+def shown_objects_of(app):
+    return [a for i in range(app.childCount) for a in shown_objects(app.getChildAtIndex(i))]
+
+
+def check_tooltip(slot, tip):
+    """The pointer rests on the middle of the slot, where the screen reader says it is."""
+    extents = slot.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                    str(extents.y + extents.height // 2)], check=True)
+    for _ in range(50):
+        if tip in tooltips():
+            break
+        time.sleep(0.1)
+    else:
+        fault(f"the tooltips read {tooltips()}, not '{tip}'")
+
+
+def read_zoom(icon):
+    window = window_titled(icon.upper())
+    if window is None:
+        sys.exit(f"no zoom window {icon.upper()} in the AT-SPI tree after the icon's action")
+    objects = shown_objects(window)
+    check_all_named(objects, "zoom window")
+    images = [a for a in objects if a.getRole() == pyatspi.ROLE_IMAGE]
+    if [image.name for image in images] != [icon]:
+        fault(f"the zoom window's images read {[image.name for image in images]}, not {icon}")
+
+
+# The option buttons are told apart from each other by the program, not by Qt: they read as
+# check boxes, which they are beside the two real ones. With sound off the sound box says so.
+SETTINGS = {(pyatspi.ROLE_PUSH_BUTTON,): ["Save", "Cancel"],
+            (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON):
+                ["Default", "System", "Terminal", "Sound (OFF)", "Load INI File (StartUp)"],
+            (pyatspi.ROLE_LABEL,): ["Icon Editor:"],
+            (pyatspi.ROLE_TEXT,): ["Icon Editor"],
+            (pyatspi.ROLE_PANEL,): ["Font"]}
+
+
+def read_settings():
+    window = window_titled("Options    ")
+    if window is None:
+        sys.exit("no settings window in the AT-SPI tree")
+    objects = shown_objects(window)
+    check_all_named(objects, "settings window")
+    for roles, names in SETTINGS.items():
+        found = sorted(a.name for a in objects if a.getRole() in roles)
+        if found != sorted(names):
+            fault(f"the settings window reads {found} for {names}")
+
+
+def main():
+    step = sys.argv[1]
+    if step == "main":
+        read_main(*sys.argv[2:5])
+    elif step == "zoom":
+        read_zoom(sys.argv[2])
+    else:
+        read_settings()
+    for text in faults:
+        print("FAIL:", text)
+    sys.exit(1 if faults else 0)
+
+
+main()
