@@ -35,7 +35,8 @@ endif()
 varnelo_floor(varnelo_formats FOLDERS platform/formats)
 varnelo_floor(varnelo_system FOLDERS platform/system
   LINKS varnelo_formats
-  PRIVATE_LINKS SDL2::SDL2 ${XDO_LIBRARY} X11::X11 PNG::PNG)
+  PRIVATE_LINKS SDL2::SDL2 X11::X11 ${CMAKE_DL_LIBS} PNG::PNG)
+target_include_directories(varnelo_system PRIVATE ${XDO_INCLUDE_DIR})
 
 varnelo_floor(varnelo_forms FOLDERS forms LINKS varnelo_system varnelo_formats)
 target_sources(varnelo_forms PRIVATE ${BUNDLED_SOURCE})

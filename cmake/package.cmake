@@ -19,6 +19,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, where dpkg-shlibdeps cannot see it: the keystrokes of the send command.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libxdo3)
 # The stand-in for the font the windows name, without which Qt picks another, and a text
 # editor for the help file: those the program looks for that Debian has.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

@@ -17,7 +17,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = varnelo ] || fail "the package is named '$(field Package)'"
 [ "$(field Version)" = 0.6c ] || fail "the package version is '$(field Version)'"
 [ "$(field Architecture)" = amd64 ] || fail "the architecture is '$(field Architecture)'"
-# dpkg-shlibdeps gives one dependency for each library the program links.
+# dpkg-shlibdeps gives one dependency for each library the program links; the package names
+# those the program loads at run time.
 depends=$(field Depends | tr ',' '\n' | awk '{print $1}')
 for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-2.0-0 libxdo3 libx11-6; do
   grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"

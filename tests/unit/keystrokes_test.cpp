@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "platform/formats/title_pattern.h"
+#include "platform/formats/typed_characters.h"
 #include "platform/system/keystrokes.h"
 
 namespace {
@@ -40,6 +41,39 @@ TEST(TitlePattern, MatchesTheTitleAndNothingElse) {
     EXPECT_EQ(patternMatches(platform::titleSearchPattern(c.title), c.window), c.matches)
         << c.title << " / " << c.window;
   }
+}
+
+TEST(TypedCharacters, OneCodePointPerCharacterAndReplacementForBrokenBytes) {
+  const struct {
+    std::string text;
+    std::u32string characters;
+  } cases[] = {
+      {"a+b(c)", U"a+b(c)"},
+      {"CAFÉ ÅÄÖ", U"CAFÉ ÅÄÖ"},
+      {"Ωmega Ł", U"Ωmega Ł"},
+      {"日本語 アイコン", U"日本語 アイコン"},
+      {"\xF0\x9F\x98\x80", U"\U0001F600"},
+      {"bad\xff.ico", U"bad\uFFFD.ico"},
+      {"\xC3", U"\uFFFD"},                  // cut short at the end
+      {"\xE6\x97x", U"\uFFFD\uFFFDx"},    // cut short before a plain byte
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},      // an overlong slash
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+      {"", U""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(platform::typedCharacters(c.text) == c.characters) << c.text;
+  }
+}
+
+TEST(TypedCharacters, Latin1HasItsOwnKeysymsAndTheRestTheirUnicodeOnes) {
+  EXPECT_EQ(platform::keysymOf(U'a'), 0x61u);
+  EXPECT_EQ(platform::keysymOf(U'~'), 0x7Eu);
+  EXPECT_EQ(platform::keysymOf(U'É'), 0xC9u);
+  EXPECT_EQ(platform::keysymOf(U'ÿ'), 0xFFu);
+  EXPECT_EQ(platform::keysymOf(U'Ł'), 0x1000141u);
+  EXPECT_EQ(platform::keysymOf(U'日'), 0x10065E5u);
+  EXPECT_EQ(platform::keysymOf(U'\u0085'), 0x1000085u);
 }
 
 TEST(Keystrokes, WithoutADisplayNoWindowIsActivated) {

@@ -17,7 +17,8 @@ class Keystrokes {
   virtual void type(const std::string& text) = 0;
 };
 
-// Keystrokes through libxdo on the X display named by $DISPLAY; without one, nothing happens.
+// Keystrokes through libxdo, loaded at the first send, on the X display named by $DISPLAY;
+// without either, nothing happens.
 std::unique_ptr<Keystrokes> makeXdoKeystrokes();
 
 }  // namespace platform
