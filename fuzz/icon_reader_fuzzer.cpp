@@ -1,6 +1,6 @@
-// Feeds icon and cursor files to the program's picture loader: the directory reader, the
-// bitmap decoder and Qt's decode of PNG entries, as a folder of damaged icons would; and to the
-// thumbnailer's choice of entry.
+// Feeds icon, cursor, PNG and bitmap files to the program's picture loader: the directory
+// reader, the bitmap decoder and the PNG reader, as a folder of damaged icons would; and icon
+// files to the thumbnailer's choice of entry.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "harness.h"
 #include "platform/formats/icon_dib.h"
 #include "platform/formats/icon_file.h"
+#include "platform/system/png_image.h"
 #include "qt/services/qt_pictures.h"
 
 namespace {
@@ -34,50 +35,46 @@ void checkChoice(std::string_view file, const platform::IconChoice& choice) {
   require(bitmap.argb.size() == static_cast<std::size_t>(image->width) * image->height);
 }
 
-// The readable entries (a slot's tooltip lists their sizes) lie in the file, and the entry
-// chosen for showing is one of them; a file with none shows none.
-void checkReadable(std::string_view file) {
-  const std::vector<platform::IconImage> images = platform::readableIconImages(file);
-  for (const platform::IconImage& image : images) {
-    require(within(image.data, file));
-    require(image.width >= 1 && image.width <= platform::kMaxIconSide);
-    require(image.height >= 1 && image.height <= platform::kMaxIconSide);
-  }
-  const platform::IconChoice choice = platform::chooseIconImage(file);
-  const auto* chosen = std::get_if<platform::IconImage>(&choice);
-  require((chosen != nullptr) == !images.empty());
-  if (!chosen) return;
-  bool listed = false;
-  for (const platform::IconImage& image : images) {
-    listed |= image.data.data() == chosen->data.data();
-  }
-  require(listed);
+bool whole(const platform::Bitmap& bitmap) {
+  return bitmap.argb.size() == static_cast<std::size_t>(bitmap.width) * bitmap.height;
 }
 
-// The picture shown for the file is 32 x 32, or the file is refused with a reason.
-void checkShown(std::string_view file) {
+// The picture shown for the file, or none with a reason: an icon is 32 x 32; any other
+// picture keeps no more than the zoom window's largest image, 352 pixels a side.
+platform::PicturePtr shownPicture(std::string_view file) {
   static qt::QtPictures pictures;
   const platform::Result<platform::PicturePtr> loaded = pictures.decode(file, "fuzz.ico");
-  if (!loaded) {
-    require(!loaded.cause().empty());
-    return;  // a damaged icon: the unreadable-file icon is shown instead
-  }
-  const platform::Bitmap& shown = loaded.value()->bitmap;
-  require(shown.width == platform::kShownIconSide && shown.height == platform::kShownIconSide);
-  require(shown.argb.size() == static_cast<std::size_t>(shown.width) * shown.height);
+  require(loaded ? *loaded != nullptr : !loaded.cause().empty());
+  if (!loaded) return nullptr;
+  const platform::Picture& picture = **loaded;
+  require(whole(picture.bitmap) && whole(picture.whole));
+  require(picture.bitmap.width <= 352 && picture.bitmap.height <= 352);
+  require(picture.whole.width <= 352 && picture.whole.height <= 352);
+  require(picture.width >= picture.bitmap.width && picture.height >= picture.bitmap.height);
+  return *loaded;
+}
+
+void checkShownIcon(std::string_view file) {
+  const platform::PicturePtr shown = shownPicture(file);
+  if (!shown) return;  // a damaged icon: the unreadable-file icon is shown instead
+  require(shown->width == platform::kShownIconSide && shown->height == platform::kShownIconSide);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view file(reinterpret_cast<const char*>(data), size);
-  if (!platform::hasIconHeader(file)) return -1;  // other pictures go to Qt's readers
-  fuzz::withoutEscapingExceptions([&] {
-    checkChoice(file, platform::chooseIconImage(file));
-    // The thumbnailer's choice, for the largest thumbnails file managers ask for.
-    checkChoice(file, platform::chooseThumbnailImage(file, 256));
-    checkReadable(file);
-    checkShown(file);
-  });
+  if (platform::hasIconHeader(file)) {
+    fuzz::withoutEscapingExceptions([&] {
+      checkChoice(file, platform::chooseIconImage(file));
+      // The thumbnailer's choice, for the largest thumbnails file managers ask for.
+      checkChoice(file, platform::chooseThumbnailImage(file, 256));
+      checkShownIcon(file);
+    });
+    return 0;
+  }
+  // Other kinds of picture go to Qt's readers.
+  if (!platform::isPng(file) && !platform::readBitmapFile(file)) return -1;
+  fuzz::withoutEscapingExceptions([&] { shownPicture(file); });
   return 0;
 }

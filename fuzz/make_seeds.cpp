@@ -1,6 +1,8 @@
 // make_seeds FOLDER: writes the fuzzers' seed inputs into FOLDER/icons and FOLDER/settings.
 // The icons hold an entry of every kind the reader takes (each bitmap depth, bit fields, PNG,
-// several sizes, a cursor); the settings files Varnelo's keys with every kind of line end.
+// several sizes, a cursor), besides PNG and bitmap files larger than any control, interlaced,
+// rows from the top, and an icon whose PNG image goes on past its last row; the settings files
+// Varnelo's keys with every kind of line end.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "icon_fixtures.h"
+#include "png_fixtures.h"
 
 namespace {
 
@@ -40,6 +43,17 @@ void writeIcons(const std::filesystem::path& folder) {
       {"sizes.ico", iconFile({patternedDibEntry(16, 4), patternedDibEntry(32, 8),
                               patternedDibEntry(48, 32), pngEntry(64, 64)})},
       {"cursor.cur", iconFile({patternedDibEntry(32, 1)}, 2)},
+      {"endless-png.ico", png_fixtures::huge::endlessIcon(std::uint64_t{4} << 20)},
+      {"wide.png", png_fixtures::pngFile(png_fixtures::plainPng(4096, 40, 0xFF336699))},
+      {"interlaced.png",
+       png_fixtures::pngFile({600, 500, 8, 6,
+                              png_fixtures::adam7Scanlines(600, 500, [](int x, int y) {
+                                return 0xFF000000u | static_cast<std::uint32_t>(x ^ y);
+                              }),
+                              0, 1})},
+      {"tall.bmp", icon_fixtures::bitmapFile({8, 4096, 4, {}, {}})},
+      {"top-down.bmp", icon_fixtures::bitmapFile(
+                           {16, 16, 24, {}, icon_fixtures::patternRows(16, 16, 24, 9)}, true)},
   };
   for (const auto& icon : icons) write(folder / icon.name, icon.bytes);
 }

@@ -3,7 +3,7 @@
 # builds into build/. Sourced by ./run and ./test.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev libx11-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev libx11-dev libpng-dev
           googletest libgtest-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-private-dev)
 # python3-gi and gir1.2-gtk-3.0: the programs of another toolkit that the drag and drop and send
 # tests use;

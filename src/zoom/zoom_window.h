@@ -9,6 +9,8 @@ constexpr int kZoomStep = 480;
 // The zoom command grows the window by a step while it is narrower than this (up to level 8,
 // 4825 twips wide); at this width or more it goes back to level 1.
 constexpr int kZoomGrowsBelowWidth = 4820;
+// The width and height of the zoom window's image at its largest, level 9, in twips.
+constexpr int kLargestZoomImage = 1440 + 8 * kZoomStep;
 
 // Wires the zoom window's handlers.
 void BuildZoomWindow(Program& program, ZoomWindow& zoom);

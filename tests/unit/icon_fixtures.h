@@ -87,6 +87,27 @@ inline std::string dibBytes(const Dib& dib) {
   return bytes;
 }
 
+// The same bitmap as a bitmap (BMP) file: no mask, its header's height its own, its rows from
+// the bottom, or from the top (and its height negative) when TOP_DOWN.
+inline std::string bitmapFile(const Dib& dib, bool topDown = false) {
+  const auto xorStride = static_cast<std::size_t>((dib.width * dib.bits + 31) / 32 * 4);
+  const auto andStride = static_cast<std::size_t>((dib.width + 31) / 32 * 4);
+  const auto height = static_cast<std::size_t>(dib.height);
+  std::string info = dibBytes(dib);
+  info.resize(info.size() - andStride * height);
+  const std::size_t pixels = info.size() - xorStride * height;
+  put32(info, 8, static_cast<std::uint32_t>(topDown ? -dib.height : dib.height));
+  if (topDown) {
+    const std::string bottomUp = info.substr(pixels);
+    info.resize(pixels);
+    for (std::size_t y = height; y-- > 0;) info += bottomUp.substr(y * xorStride, xorStride);
+  }
+  std::string file = "BM" + std::string(12, '\0') + info;
+  put32(file, 2, static_cast<std::uint32_t>(file.size()));
+  put32(file, 10, static_cast<std::uint32_t>(14 + pixels));
+  return file;
+}
+
 inline std::string pngBytes(int width, int height, std::uint32_t argb = 0xFF336699) {
   QImage image(width, height, QImage::Format_ARGB32);
   image.fill(argb);

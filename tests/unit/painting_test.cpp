@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QPainter>
 #include <cmath>
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -30,7 +36,7 @@ struct FinerCase {
   QRgb shown;
 };
 
-// An icon's red 32 entry with its blue 64 entry as the finer bitmap.
+// An icon's red 32 entry with its blue 64 entry as the whole.
 TEST(DrawPicture, DrawsTheFinerBitmapOnAFinerScreen) {
   const forms::Picture icon{filled(32, 32, 0xFFFF0000), "icon", filled(64, 64, 0xFF0000FF)};
   const std::vector<FinerCase> cases = {
@@ -44,6 +50,33 @@ TEST(DrawPicture, DrawsTheFinerBitmapOnAFinerScreen) {
     for (const QPoint corner : {QPoint(0, 0), QPoint(drawn.width() - 1, drawn.height() - 1)}) {
       EXPECT_EQ(drawn.pixel(corner), c.shown) << "at " << c.scale;
     }
+  }
+}
+
+struct CutCase {
+  qreal scale;
+  QRect target;
+  QRgb topLeft;  // the device pixel at the target's top-left
+  QRgb farthest; // the device pixel nearest the far corner of the 20 x 20 surface
+};
+
+// A picture of 1000 x 1000 that keeps its red top-left 10 x 10 and its whole as 40 blue pixels
+// a side: at its own size the corner is drawn, at any other size the whole, on every screen.
+TEST(DrawPicture, ACutPictureShowsItsCornerAtItsOwnSizeAndItsWholeStretched) {
+  const forms::Picture cut{filled(10, 10, 0xFFFF0000), "cut", filled(40, 40, 0xFF0000FF), 1000,
+                           1000};
+  ASSERT_TRUE(cut.cut());
+  const std::vector<CutCase> cases = {
+      {1.0, {0, 0, 1000, 1000}, 0xFFFF0000, 0xFFFFFFFF},  // the corner; beyond it, nothing
+      {2.0, {0, 0, 1000, 1000}, 0xFFFF0000, 0xFFFFFFFF},
+      {1.0, {0, 0, 20, 20}, 0xFF0000FF, 0xFF0000FF},
+      {2.0, {0, 0, 20, 20}, 0xFF0000FF, 0xFF0000FF},
+  };
+  for (const CutCase& c : cases) {
+    const QImage drawn = drawnAt(c.scale, {20, 20}, c.target, cut);
+    EXPECT_EQ(drawn.pixel(0, 0), c.topLeft) << "at " << c.scale << ", " << c.target.width();
+    EXPECT_EQ(drawn.pixel(drawn.width() - 1, drawn.height() - 1), c.farthest)
+        << "at " << c.scale << ", " << c.target.width();
   }
 }
 
@@ -78,6 +111,35 @@ TEST(DrawPicture, KeepsPixelsEvenAtAnyScale) {
       EXPECT_LE(touched, std::ceil(c.scale) + 1) << "at " << c.scale << ", black pixel " << black;
     }
   }
+}
+
+// With its address space limited so that no thread can start, a large fill, which Qt's raster
+// painting spreads over its thread pool, still ends: the painting thread was started before.
+// The child runs as a fresh process (a fork would keep the pool's record of threads it lacks).
+TEST(PaintingThread, ALargeFillEndsWhereNoThreadCanStart) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        qt::keepOnePaintingThread();
+        QImage image(800, 800, QImage::Format_ARGB32_Premultiplied);
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line) && !line.starts_with("VmSize:")) {
+        }
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = std::stoul(line.substr(7)) * 1024 + 2 * 1024 * 1024;
+        setrlimit(RLIMIT_AS, &limit);
+        ::alarm(20);
+        QPainter painter(&image);
+        for (int round = 0; round < 3; ++round) painter.fillRect(image.rect(), QColor(round, 0, 0, 128));
+        painter.end();
+        std::_Exit(qRed(image.pixel(0, 0)) == 1 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include <fstream>
 #include <map>
 
+#include <sys/resource.h>
+
 #include "hang_guard.h"
 #include "icon_fixtures.h"
 #include "platform/formats/icon_dib.h"
 #include "platform/formats/icon_file.h"
+#include "png_fixtures.h"
 
 namespace {
 
@@ -172,6 +175,25 @@ TEST(QtPicturesDecode, BitmapEntriesAgreeWithQtsIconReader) {
   EXPECT_EQ(compared, files) << "each file's shown entry is compared";
 }
 
+// A bitmap file with a palette of two colours, black and red, and PIXELS as they stand.
+std::string bmpFileHeader(int width, int height, int bits, std::uint32_t compression,
+                          const std::string& pixels) {
+  std::string file(14 + 40 + 8, '\0');
+  file.replace(0, 2, "BM");
+  put32(file, 10, 14 + 40 + 8);
+  put32(file, 14, 40);
+  put32(file, 18, static_cast<std::uint32_t>(width));
+  put32(file, 22, static_cast<std::uint32_t>(height));
+  put16(file, 26, 1);
+  put16(file, 28, static_cast<std::uint32_t>(bits));
+  put32(file, 30, compression);
+  put32(file, 46, 2);
+  put32(file, 58, 0x00FF0000);
+  file += pixels;
+  put32(file, 2, static_cast<std::uint32_t>(file.size()));
+  return file;
+}
+
 // A 24-bit BMP file, bottom row first, rows padded to four bytes.
 std::string bmpFile(int width, int height, const std::vector<std::string>& rowsFromTop) {
   const auto stride = static_cast<std::size_t>((width * 3 + 3) / 4 * 4);
@@ -188,6 +210,55 @@ std::string bmpFile(int width, int height, const std::vector<std::string>& rowsF
   }
   put32(file, 2, static_cast<std::uint32_t>(file.size()));
   return file;
+}
+
+// The bitmap file read by the program itself, beside Qt's reader.
+void expectAsQtReadsIt(const std::string& file, const std::string& name) {
+  ASSERT_TRUE(platform::readBitmapFile(file)) << name << " is read by the program itself";
+  const QImage theirs = QImage::fromData(QByteArray::fromStdString(file), "BMP")
+                            .convertToFormat(QImage::Format_ARGB32);
+  const platform::PicturePtr ours = qt::QtPictures().decode(file, name).value();
+  ASSERT_TRUE(ours) << name;
+  ASSERT_EQ(ours->width, theirs.width()) << name;
+  ASSERT_EQ(ours->height, theirs.height()) << name;
+  for (int y = 0; y < theirs.height(); ++y) {
+    for (int x = 0; x < theirs.width(); ++x) {
+      ASSERT_EQ(ours->bitmap.argb[y * theirs.width() + x], theirs.pixel(x, y))
+          << name << " at " << x << ", " << y;
+    }
+  }
+}
+
+// The bitmap files the program reads itself, beside Qt's reader. Not 16 bits: Qt's reader
+// spreads a 5-bit channel over 0 to 248, the program, as for an icon's entries, over 0 to 255.
+TEST(QtPicturesDecode, BitmapFilesReadAsQtReadsThem) {
+  using icon_fixtures::Dib;
+  const auto palette = [](int bits) {
+    std::vector<std::uint32_t> colours;
+    for (std::uint32_t i = 0; i < 1u << bits; ++i) colours.push_back(i * 0x010305 & 0xFFFFFF);
+    return colours;
+  };
+  const std::vector<std::pair<std::string, Dib>> dibs = {
+      {"1-bit", {16, 5, 1, palette(1), patternRows(16, 5, 1, 1)}},
+      {"4-bit", {9, 4, 4, palette(4), patternRows(9, 4, 4, 2)}},
+      {"8-bit", {7, 3, 8, palette(8), patternRows(7, 3, 8, 3)}},
+      {"24-bit", {5, 3, 24, {}, patternRows(5, 3, 24, 5)}},
+      {"32-bit", {5, 3, 32, {}, patternRows(5, 3, 32, 6)}},
+      {"32-bit fields", {5, 3, 32, {}, patternRows(5, 3, 32, 7), {}, 3, {0xFF00, 0xFF0000, 0xFF}}},
+  };
+  for (const auto& [name, dib] : dibs) {
+    expectAsQtReadsIt(bitmapFile(dib), name);
+    expectAsQtReadsIt(bitmapFile(dib, true), name + " from the top");
+  }
+}
+
+// A bitmap file of another kind is Qt's to read: run-length compressed 8 bits.
+TEST(QtPicturesDecode, OtherBitmapFilesAreLeftToQt) {
+  std::string rle = bmpFileHeader(2, 1, 8, 1, "\x02\x01\x00\x01"s);
+  EXPECT_FALSE(platform::readBitmapFile(rle));
+  const platform::PicturePtr picture = qt::QtPictures().decode(rle, "rle.bmp").value();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->bitmap.argb, (std::vector<std::uint32_t>{0xFFFF0000, 0xFFFF0000}));
 }
 
 TEST(QtPicturesDecode, BitmapKeepsItsNaturalSizeAndPixels) {
@@ -242,6 +313,71 @@ TEST(QtPicturesDecode, RefusesWhatIsNoPicture) {
   for (const std::string& bytes : {""s, "hello, world"s, hugeBmp, iconFile({dibEntry(8, 8, 2)})}) {
     EXPECT_FALSE(qt::QtPictures().decode(bytes, "bad")) << bytes.size();
   }
+}
+
+std::uint32_t corner(int x, int y) { return x < 10 && y < 10 ? 0xFFFF0000 : 0xFF0000FF; }
+
+// A picture larger than any control: its top-left part at its own size, which is all that a
+// control showing it at its own size can show, and the whole reduced to the zoom window's
+// largest image, 352 pixels.
+TEST(QtPicturesDecode, APictureLargerThanAnyControlKeepsWhatCanBeDrawn) {
+  using png_fixtures::Png;
+  const std::string png = png_fixtures::pngFile(
+      {4000, 3000, 8, 6, png_fixtures::rgbaScanlines(4000, 3000, corner)});
+  const platform::PicturePtr picture = qt::QtPictures().decode(png, "large.png").value();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 4000);
+  EXPECT_EQ(picture->height, 3000);
+  EXPECT_TRUE(picture->cut());
+  ASSERT_EQ(picture->bitmap.width, 352);
+  ASSERT_EQ(picture->bitmap.height, 352);
+  EXPECT_EQ(picture->bitmap.argb[9 * 352 + 9], 0xFFFF0000u);
+  EXPECT_EQ(picture->bitmap.argb[10 * 352 + 9], 0xFF0000FFu);
+  EXPECT_EQ(picture->bitmap.argb.back(), 0xFF0000FFu);
+  // In blocks of 12 x 9 pixels.
+  EXPECT_EQ(picture->whole.width, 334);
+  EXPECT_EQ(picture->whole.height, 334);
+  EXPECT_EQ(picture->whole.argb.back(), 0xFF0000FFu);
+  EXPECT_EQ(picture->whole.argb[0] >> 24, 0xFFu);
+  EXPECT_GT(picture->whole.argb[0] >> 16 & 0xFF, 0x60u) << "the red corner weighs in";
+}
+
+// The memory of a process limited to a little more than it uses already: a picture that needs
+// more than is left is a failed load, one that fits still shows, and nothing throws.
+TEST(QtPicturesMemory, RunningOutOfMemoryIsAFailedLoad) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
+#endif
+  const std::string plain = png_fixtures::pngFile(png_fixtures::plainPng(4096, 4096, 0xFF336699));
+  const std::string interlaced = png_fixtures::pngFile(
+      {4096, 4096, 8, 6, png_fixtures::adam7Scanlines(4096, 4096, corner), 0, 1});
+  // Run-length bitmap rows of 255 pixels of colour 1 each, the file's end after them: one that
+  // Qt's reader inflates into 64 MB.
+  std::string runs;
+  for (int y = 0; y < 4096; ++y) {
+    for (int x = 0; x < 4096; x += 255) runs += "\xFF\x01"s;
+    runs += "\x00\x00"s;
+  }
+  const std::string rle = bmpFileHeader(4096, 4096, 8, 1, runs + "\x00\x01"s);
+  qt::QtPictures pictures;
+  ASSERT_TRUE(pictures.decode(interlaced, "interlaced")) << "fits without a limit";
+  ASSERT_TRUE(pictures.decode(rle, "rle")) << "fits without a limit";
+  EXPECT_EXIT(
+      {
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line) && !line.starts_with("VmSize:")) {
+        }
+        limit.rlim_cur = std::stoul(line.substr(7)) * 1024 + 24 * 1024 * 1024;
+        setrlimit(RLIMIT_AS, &limit);
+        const bool refused = !pictures.decode(interlaced, "interlaced") &&
+                             !pictures.decode(rle, "rle");
+        const bool plainShown = static_cast<bool>(pictures.decode(plain, "plain"));
+        std::_Exit(refused && plainShown ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(QtPicturesLoad, RefusesMissingFoldersFifosAndOversizedFiles) {

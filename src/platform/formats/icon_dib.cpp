@@ -55,8 +55,8 @@ class DibReader {
 
  private:
   std::string_view row(std::size_t offset, std::size_t stride, int y) const {
-    const auto fromBottom = static_cast<std::size_t>(image_.height - 1 - y);
-    return image_.data.substr(offset + fromBottom * stride, stride);
+    const auto stored = static_cast<std::size_t>(layout_.topDown ? y : image_.height - 1 - y);
+    return image_.data.substr(offset + stored * stride, stride);
   }
 
   // Indices past the palette show black, as they would on a palette-less display.
@@ -72,7 +72,7 @@ class DibReader {
 };
 
 bool hasOwnAlpha(const DibReader& reader, const IconImage& image) {
-  if (image.depth != 32) return false;
+  if (image.depth != 32 || image.dib.andStride == 0) return false;
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       if (reader.ownAlpha(reader.xorRow(y), x) != 0) return true;
@@ -83,24 +83,32 @@ bool hasOwnAlpha(const DibReader& reader, const IconImage& image) {
 
 }  // namespace
 
-Bitmap decodeIconDib(const IconImage& image) {
-  const DibReader reader(image);
-  const bool ownAlpha = hasOwnAlpha(reader, image);
-  Bitmap bitmap{image.width, image.height, {}};
-  bitmap.argb.reserve(static_cast<std::size_t>(image.width) * image.height);
-  for (int y = 0; y < image.height; ++y) {
-    const std::string_view colours = reader.xorRow(y);
-    const std::string_view mask = reader.andRow(y);
-    for (int x = 0; x < image.width; ++x) {
-      const std::uint32_t rgb = reader.colour(colours, x);
-      if (ownAlpha) {
-        bitmap.argb.push_back(reader.ownAlpha(colours, x) << 24 | rgb);
-      } else if (packedValue(mask, x, 1) != 0) {
-        bitmap.argb.push_back(0);
-      } else {
-        bitmap.argb.push_back(kOpaque | rgb);
-      }
+DibRows::DibRows(const IconImage& image)
+    : image_(image), ownAlpha_(hasOwnAlpha(DibReader(image), image)) {}
+
+void DibRows::row(int y, std::uint32_t* out) const {
+  const DibReader reader(image_);
+  const std::string_view colours = reader.xorRow(y);
+  const bool masked = image_.dib.andStride != 0;
+  const std::string_view mask = masked ? reader.andRow(y) : std::string_view();
+  for (int x = 0; x < image_.width; ++x) {
+    const std::uint32_t rgb = reader.colour(colours, x);
+    if (ownAlpha_) {
+      out[x] = reader.ownAlpha(colours, x) << 24 | rgb;
+    } else if (masked && packedValue(mask, x, 1) != 0) {
+      out[x] = 0;
+    } else {
+      out[x] = kOpaque | rgb;
     }
+  }
+}
+
+Bitmap decodeIconDib(const IconImage& image) {
+  const DibRows rows(image);
+  Bitmap bitmap{image.width, image.height, {}};
+  bitmap.argb.resize(static_cast<std::size_t>(image.width) * image.height);
+  for (int y = 0; y < image.height; ++y) {
+    rows.row(y, bitmap.argb.data() + static_cast<std::size_t>(y) * image.width);
   }
   return bitmap;
 }

@@ -5,8 +5,21 @@
 
 namespace platform {
 
-// Decodes a bitmap entry that chooseIconImage accepted, at its own size. The transparency
-// mask gives the alpha, except for 32-bit images that carry an alpha channel of their own.
+// Decodes the rows of a bitmap that chooseIconImage or readBitmapFile accepted, at its own
+// size. The transparency mask gives the alpha, except for 32-bit images that carry an alpha
+// channel of their own; a bitmap without a mask is opaque.
+class DibRows {
+ public:
+  explicit DibRows(const IconImage& image);
+  // Row Y from the top: the image's width of ARGB pixels into OUT.
+  void row(int y, std::uint32_t* out) const;
+
+ private:
+  const IconImage& image_;
+  bool ownAlpha_;
+};
+
+// All of a bitmap entry's rows.
 Bitmap decodeIconDib(const IconImage& image);
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/formats/icon_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,9 @@ namespace {
 constexpr std::size_t kHeaderSize = 6;
 constexpr std::size_t kDirectoryEntrySize = 16;
 constexpr std::size_t kInfoHeaderSize = 40;
+constexpr std::size_t kFileHeaderSize = 14;
+// The later bitmap headers that hold an alpha mask after the colour masks.
+constexpr std::size_t kAlphaMaskAt = 52;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 // Signature, IHDR length and type, the 13 header bytes and their checksum.
 constexpr std::size_t kPngHeadSize = 33;
@@ -108,21 +113,40 @@ std::optional<std::array<std::uint32_t, 3>> colourMasks(std::string_view data,
   return masks;
 }
 
-IconChoice readDib(std::string_view data, const DirectoryEntry& entry) {
+// A bitmap's rows: an icon's count colour and mask rows together and run from the bottom; a
+// bitmap file's run from the bottom, or from the top when its height is negative.
+struct DibRows {
+  std::int32_t width = 0;
+  std::int32_t rows = 0;
+  bool topDown = false;
+};
+
+std::optional<DibRows> dibRows(std::string_view data, const DirectoryEntry* entry) {
+  const auto width = static_cast<std::int32_t>(le32(data, 4));
+  const auto height = static_cast<std::int32_t>(le32(data, 8));
+  if (width <= 0 || height == 0 || height == std::numeric_limits<std::int32_t>::min()) return std::nullopt;
+  if (entry == nullptr) return DibRows{width, height < 0 ? -height : height, height < 0};
+  if (height < 0) return std::nullopt;
+  return DibRows{width, height / 2 + height % 2, false};
+}
+
+// The bitmap header at the start of DATA: an icon entry's, with its transparency mask, when
+// ENTRY is given; else that of a bitmap file, whose pixels start at PIXELS when it says so.
+IconChoice readDib(std::string_view data, const DirectoryEntry* entry, std::uint32_t pixels = 0) {
   if (data.size() < kInfoHeaderSize) return IconError::BadImageHeader;
   const std::uint32_t headerSize = le32(data, 0);
   if (headerSize < kInfoHeaderSize || headerSize > data.size()) return IconError::BadImageHeader;
-  const auto width = static_cast<std::int32_t>(le32(data, 4));
-  const auto height = static_cast<std::int32_t>(le32(data, 8));
-  const std::uint32_t bits = le16(data, 14);
-  const std::uint32_t compression = le32(data, 16);
-  // Top-down rows have no place in icons; the height counts colour and mask rows together.
-  if (width <= 0 || height <= 0) return IconError::BadImageHeader;
-  if (width > kMaxIconSide || height > 2 * kMaxIconSide) return IconError::TooLarge;
-  if (height % 2 != 0) return IconError::BadImageHeader;
-  if (width != entry.width || (height != 2 * entry.height && height != entry.height)) {
+  const std::optional<DibRows> shape = dibRows(data, entry);
+  if (!shape) return IconError::BadImageHeader;
+  const std::int32_t maxSide = entry ? kMaxIconSide : kMaxPictureSide;
+  if (shape->width > maxSide || shape->rows > maxSide) return IconError::TooLarge;
+  if (entry && le32(data, 8) % 2 != 0) return IconError::BadImageHeader;
+  if (entry && (shape->width != entry->width ||
+                (shape->rows != entry->height && 2 * shape->rows != entry->height))) {
     return IconError::SizeMismatch;
   }
+  const std::uint32_t bits = le16(data, 14);
+  const std::uint32_t compression = le32(data, 16);
   if (le16(data, 12) != 1 || !allowedBitCount(bits) || !allowedCompression(compression, bits)) {
     return IconError::BadFormat;
   }
@@ -135,25 +159,36 @@ IconChoice readDib(std::string_view data, const DirectoryEntry& entry) {
   const std::uint64_t paletteEntries = usedColours != 0 ? usedColours
                                        : bits <= 8      ? std::uint64_t{1} << bits
                                                         : 0;
-  const std::uint64_t rows = static_cast<std::uint64_t>(height) / 2;
-  const std::uint64_t xorStride = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
-  const std::uint64_t andStride = (static_cast<std::uint64_t>(width) + 31) / 32 * 4;
+  const auto rows = static_cast<std::uint64_t>(shape->rows);
+  const std::uint64_t xorStride = (static_cast<std::uint64_t>(shape->width) * bits + 31) / 32 * 4;
+  const std::uint64_t andStride =
+      entry ? (static_cast<std::uint64_t>(shape->width) + 31) / 32 * 4 : 0;
   const std::uint64_t paletteOffset = headerSize + (masksAfterHeader ? 12 : 0);
-  const std::uint64_t xorOffset = paletteOffset + 4 * paletteEntries;
+  const std::uint64_t xorOffset = pixels != 0 ? pixels : paletteOffset + 4 * paletteEntries;
   const std::uint64_t andOffset = xorOffset + xorStride * rows;
-  if (andOffset + andStride * rows > data.size()) return IconError::PixelsOutsideEntry;
+  if (paletteOffset + 4 * std::min(paletteEntries, std::uint64_t{256}) > data.size() ||
+      andOffset + andStride * rows > data.size()) {
+    return IconError::PixelsOutsideEntry;
+  }
   const auto masks = colourMasks(data, compression, bits);
   if (!masks) return IconError::BadFormat;
   const DibLayout layout{static_cast<int>(bits),
                          paletteOffset,
-                         paletteEntries,
+                         std::min(paletteEntries, (data.size() - paletteOffset) / 4),
                          xorOffset,
                          xorStride,
                          andOffset,
                          andStride,
-                         *masks};
-  return IconImage{IconImageKind::Dib,     width, static_cast<int>(rows),
-                   static_cast<int>(bits), data,  layout};
+                         *masks,
+                         shape->topDown};
+  return IconImage{IconImageKind::Dib,      shape->width,
+                   shape->rows,             static_cast<int>(bits),
+                   data,                    layout};
+}
+
+// A bitmap file whose header gives its pixels an alpha channel.
+bool hasAlphaMask(std::string_view dib) {
+  return le32(dib, 0) >= kAlphaMaskAt + 4 && le32(dib, kAlphaMaskAt) != 0;
 }
 
 IconChoice readEntry(std::string_view file, const DirectoryEntry& entry) {
@@ -162,7 +197,7 @@ IconChoice readEntry(std::string_view file, const DirectoryEntry& entry) {
   }
   const std::string_view data = file.substr(entry.offset, entry.size);
   if (data.starts_with(kPngSignature)) return readPng(data);
-  return readDib(data, entry);
+  return readDib(data, &entry);
 }
 
 bool fits(const IconImage& image, int side) { return image.width <= side && image.height <= side; }
@@ -226,6 +261,17 @@ std::string_view describe(IconError error) {
       return "an icon image's pixels are cut short";
   }
   return "damaged icon file";
+}
+
+std::optional<IconImage> readBitmapFile(std::string_view file) {
+  if (file.size() < kFileHeaderSize || !file.starts_with("BM")) return std::nullopt;
+  const std::string_view dib = file.substr(kFileHeaderSize);
+  const std::uint32_t pixels = le32(file, 10);
+  if (pixels != 0 && pixels < kFileHeaderSize) return std::nullopt;
+  const IconChoice read = readDib(dib, nullptr, pixels == 0 ? 0 : pixels - kFileHeaderSize);
+  const auto* image = std::get_if<IconImage>(&read);
+  if (image == nullptr || (image->depth == 32 && hasAlphaMask(dib))) return std::nullopt;
+  return *image;
 }
 
 bool hasIconHeader(std::string_view file) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -26,6 +27,8 @@ std::string_view describe(IconError error);
 
 // The largest icon image the format can hold, in either direction.
 constexpr int kMaxIconSide = 256;
+// The largest picture the program reads, in either direction.
+constexpr int kMaxPictureSide = 4096;
 // The size an icon is shown at.
 constexpr int kShownIconSide = 32;
 
@@ -36,11 +39,12 @@ struct DibLayout {
   int bitCount = 0;
   std::size_t paletteOffset = 0;
   std::size_t paletteEntries = 0;
-  std::size_t xorOffset = 0;  // colour rows, bottom row first
+  std::size_t xorOffset = 0;  // colour rows, bottom row first unless topDown
   std::size_t xorStride = 0;
   std::size_t andOffset = 0;  // transparency mask rows, bottom row first
-  std::size_t andStride = 0;
+  std::size_t andStride = 0;  // 0 when there is no mask: the bitmap of a bitmap file
   std::array<std::uint32_t, 3> masks{};  // red, green, blue: used from 16 bits up
+  bool topDown = false;
 };
 
 // One readable entry: its real size and depth as its own image header gives them.
@@ -54,6 +58,11 @@ struct IconImage {
 };
 
 using IconChoice = std::variant<IconImage, IconError>;
+
+// The bitmap of a bitmap (BMP) file of the kinds an icon entry holds (no run-length
+// compression, no alpha channel), at most kMaxPictureSide either way, its rows either way up;
+// none when the file is not such a bitmap, so that it is left to other readers.
+std::optional<IconImage> readBitmapFile(std::string_view file);
 
 // True when the bytes start like an icon (type 1) or cursor (type 2) file.
 bool hasIconHeader(std::string_view file);

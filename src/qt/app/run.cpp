@@ -79,6 +79,7 @@ Run::Run(std::vector<std::string> qtWords)
       application_(std::make_unique<QApplication>(qtArguments_.count(), qtArguments_.values())),
       system_(std::make_unique<SystemServices>()) {
   installFontSubstitutes();
+  keepOnePaintingThread();
 }
 
 ProgramWindows& Run::define(platform::ProgramFile programFile,

@@ -6,32 +6,35 @@
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <new>
 #include <optional>
 #include <variant>
 
+#include "forms/types.h"
 #include "platform/formats/icon_dib.h"
 #include "platform/formats/icon_file.h"
 #include "platform/formats/regular_file.h"
+#include "platform/system/png_image.h"
+#include "zoom/zoom_window.h"
 
 namespace qt {
 
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
-constexpr int kMaxPictureSide = 4096;
+constexpr int kMaxPictureSide = platform::kMaxPictureSide;
 // Enough for one picture of the largest size at four bytes a pixel.
 constexpr int kAllocationLimitMb = kMaxPictureSide * kMaxPictureSide * 4 / (1024 * 1024);
+// No control shows a picture larger than the zoom window's image at its largest.
+constexpr int kLargestDrawnSide = varnelo::kLargestZoomImage / forms::kTwipsPerPixel;
 
 platform::Result<platform::PicturePtr> refused(const std::string& source, std::string_view why) {
   return platform::Failure{source + ": " + std::string(why)};
 }
 
-platform::Result<platform::PicturePtr> shown(platform::Bitmap bitmap, const std::string& source,
-                              platform::Bitmap finer = {}) {
-  return platform::PicturePtr(std::make_shared<const platform::Picture>(
-      platform::Picture{std::move(bitmap), source, std::move(finer)}));
+platform::Result<platform::PicturePtr> shown(platform::Picture picture) {
+  return platform::PicturePtr(std::make_shared<const platform::Picture>(std::move(picture)));
 }
 
 std::string_view whyUnread(platform::FileBytes::State state) {
@@ -47,44 +50,52 @@ std::string_view whyUnread(platform::FileBytes::State state) {
   return "the file cannot be read";
 }
 
-QByteArray borrowed(std::string_view bytes) {
-  return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+// The scale of the finest screen, in device pixels to a logical pixel.
+double finestScale() { return qGuiApp ? std::max(1.0, qGuiApp->devicePixelRatio()) : 1.0; }
+
+platform::DrawnSide largestDrawnSide() {
+  return {kLargestDrawnSide, static_cast<int>(std::lround(kLargestDrawnSide * finestScale()))};
 }
 
+// Icon entries are never reduced: they are drawn from their own pixels.
+constexpr platform::DrawnSide kIconEntrySide{platform::kMaxIconSide, platform::kMaxIconSide};
+
 platform::Bitmap toBitmap(const QImage& image) {
-  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-  platform::Bitmap bitmap{argb.width(), argb.height(), {}};
-  bitmap.argb.reserve(static_cast<std::size_t>(argb.width()) * argb.height());
-  for (int y = 0; y < argb.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-    bitmap.argb.insert(bitmap.argb.end(), line, line + argb.width());
+  platform::Bitmap bitmap{image.width(), image.height(), {}};
+  bitmap.argb.reserve(static_cast<std::size_t>(image.width()) * image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    bitmap.argb.insert(bitmap.argb.end(), line, line + image.width());
   }
   return bitmap;
 }
 
-platform::Bitmap atShownIconSize(platform::Bitmap bitmap) {
+// BITMAP at the shown icon size, each pixel repeated or dropped, never blended; none when
+// there is no memory for it.
+std::optional<platform::Bitmap> atShownIconSize(platform::Bitmap bitmap) {
   constexpr int side = platform::kShownIconSide;
   if (bitmap.width == side && bitmap.height == side) return bitmap;
   const QImage image(reinterpret_cast<const uchar*>(bitmap.argb.data()), bitmap.width,
                      bitmap.height, bitmap.width * 4, QImage::Format_ARGB32);
-  return toBitmap(image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  const QImage scaled = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
+  if (scaled.isNull()) return std::nullopt;
+  return toBitmap(scaled);
 }
 
 // The entry's pixels at its own size; none when its PNG image cannot be decoded.
 std::optional<platform::Bitmap> decodeEntry(const platform::IconImage& entry) {
   if (entry.kind == platform::IconImageKind::Dib) return platform::decodeIconDib(entry);
-  const QImage image = QImage::fromData(borrowed(entry.data), "PNG");
-  if (image.isNull() || image.width() != entry.width || image.height() != entry.height) {
-    return std::nullopt;
-  }
-  return toBitmap(image);
+  const platform::Result<platform::PicturePtr> png =
+      platform::decodePng(entry.data, {}, platform::kMaxIconSide, kIconEntrySide);
+  if (!png || (*png)->width != entry.width || (*png)->height != entry.height) return std::nullopt;
+  return (*png)->bitmap;
 }
 
 // The side in device pixels of an icon shown at the standard size on the finest screen.
 int deviceIconSide() {
-  const double scale = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
   return std::max(platform::kShownIconSide,
-                  static_cast<int>(std::lround(platform::kShownIconSide * scale)));
+                  static_cast<int>(std::lround(platform::kShownIconSide * finestScale())));
 }
 
 // The entry chosen for the device size when it is larger than the standard size, decoded at
@@ -105,27 +116,62 @@ platform::Result<platform::PicturePtr> decodeIcon(std::string_view bytes, const 
   if (const auto* error = std::get_if<platform::IconError>(&choice)) {
     return refused(source, platform::describe(*error));
   }
-  std::optional<platform::Bitmap> bitmap = decodeEntry(std::get<platform::IconImage>(choice));
-  if (!bitmap) return refused(source, "the icon's PNG image cannot be decoded");
-  return shown(atShownIconSize(std::move(*bitmap)), source, finerIcon(bytes));
+  std::optional<platform::Bitmap> entry = decodeEntry(std::get<platform::IconImage>(choice));
+  if (!entry) return refused(source, "the icon's PNG image cannot be decoded");
+  std::optional<platform::Bitmap> bitmap = atShownIconSize(std::move(*entry));
+  if (!bitmap) return refused(source, "not enough memory for the picture");
+  constexpr int side = platform::kShownIconSide;
+  return shown({std::move(*bitmap), source, finerIcon(bytes), side, side});
+}
+
+platform::Result<platform::PicturePtr> decodeBitmapFile(const platform::IconImage& image,
+                                         const std::string& source) {
+  const platform::DibRows dib(image);
+  platform::PictureRows rows(image.width, image.height, largestDrawnSide());
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(image.width));
+  for (int y = 0; y < image.height; ++y) {
+    dib.row(y, row.data());
+    rows.add(row.data());
+  }
+  return shown(rows.take(source));
+}
+
+QByteArray borrowed(std::string_view bytes) {
+  return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 bool withinSizeLimit(const QSize& size) {
   return size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
 }
 
-platform::Result<platform::PicturePtr> decodePicture(std::string_view bytes, const std::string& source) {
+// A picture in a format the program does not read itself, through Qt's image readers (and
+// so their plug-ins), which allocate at most the allocation limit.
+platform::Result<platform::PicturePtr> decodeOtherPicture(std::string_view bytes, const std::string& source) {
   QByteArray data = borrowed(bytes);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
-  // BMP is built into Qt: naming it spares loading every image-format plug-in to ask them.
-  QImageReader reader(&buffer, bytes.starts_with("BM") ? QByteArray("bmp") : QByteArray());
+  QImageReader reader(&buffer);
   // Readers that cannot tell the size beforehand are held back by the allocation limit.
   if (!withinSizeLimit(reader.size())) return refused(source, "the picture is too large");
   QImage image;
   if (!reader.read(&image)) return refused(source, reader.errorString().toStdString());
   if (!withinSizeLimit(image.size())) return refused(source, "the picture is too large");
-  return shown(toBitmap(image), source);
+  image.convertTo(QImage::Format_ARGB32);
+  if (image.isNull()) return refused(source, "not enough memory for the picture");
+  platform::PictureRows rows(image.width(), image.height(), largestDrawnSide());
+  for (int y = 0; y < image.height(); ++y) {
+    rows.add(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)));
+  }
+  return shown(rows.take(source));
+}
+
+platform::Result<platform::PicturePtr> decodeAny(std::string_view bytes, const std::string& source) {
+  if (platform::hasIconHeader(bytes)) return decodeIcon(bytes, source);
+  if (platform::isPng(bytes)) {
+    return platform::decodePng(bytes, source, kMaxPictureSide, largestDrawnSide());
+  }
+  if (const auto bitmap = platform::readBitmapFile(bytes)) return decodeBitmapFile(*bitmap, source);
+  return decodeOtherPicture(bytes, source);
 }
 
 }  // namespace
@@ -134,13 +180,21 @@ platform::Result<platform::PicturePtr> decodePicture(std::string_view bytes, con
 QtPictures::QtPictures() { QImageReader::setAllocationLimit(kAllocationLimitMb); }
 
 platform::Result<platform::PicturePtr> QtPictures::load(const std::string& path) {
-  const platform::FileBytes file = readPictureFile(path);
-  if (file.state != platform::FileBytes::State::read) return refused(path, whyUnread(file.state));
-  return decode(file.bytes, path);
+  try {
+    const platform::FileBytes file = readPictureFile(path);
+    if (file.state != platform::FileBytes::State::read) return refused(path, whyUnread(file.state));
+    return decode(file.bytes, path);
+  } catch (const std::bad_alloc&) {
+    return refused(path, "not enough memory to read the file");
+  }
 }
 
 platform::Result<platform::PicturePtr> QtPictures::decode(std::string_view bytes, const std::string& source) {
-  return platform::hasIconHeader(bytes) ? decodeIcon(bytes, source) : decodePicture(bytes, source);
+  try {
+    return decodeAny(bytes, source);
+  } catch (const std::bad_alloc&) {
+    return refused(source, "not enough memory for the picture");
+  }
 }
 
 platform::FileBytes readPictureFile(const std::string& path) {

@@ -22,11 +22,14 @@ QByteArray pngOf(const QImage& image) {
   return bytes;
 }
 
-// The picture as a screen of more device pixels draws it: from its finer bitmap when it has one.
+// The picture as a screen of more device pixels draws it at its own size: from an icon's finer
+// entry when it has one, from the part that a control shows of a picture larger than any.
 QPixmap dragPicture(const forms::Picture& picture) {
-  if (picture.finer.argb.empty()) return QPixmap::fromImage(imageOf(picture.bitmap));
-  QPixmap finer = QPixmap::fromImage(imageOf(picture.finer));
-  finer.setDevicePixelRatio(static_cast<double>(picture.finer.width) / picture.bitmap.width);
+  if (picture.whole.argb.empty() || picture.cut()) {
+    return QPixmap::fromImage(imageOf(picture.bitmap));
+  }
+  QPixmap finer = QPixmap::fromImage(imageOf(picture.whole));
+  finer.setDevicePixelRatio(static_cast<double>(picture.whole.width) / picture.bitmap.width);
   return finer;
 }
 

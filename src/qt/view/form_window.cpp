@@ -99,10 +99,15 @@ void syncContent(const forms::Control& control, QWidget* widget) {
   }
 }
 
-// The window manager picks the size it shows: the finer bitmap is there for the larger ones.
+// The window manager picks the size it shows: the whole picture in more pixels is there for
+// the larger ones. A picture cut to what a control shows gives its whole only.
 QIcon iconOf(const forms::Picture& picture) {
-  QIcon icon(QPixmap::fromImage(imageOf(picture.bitmap)));
-  if (!picture.finer.argb.empty()) icon.addPixmap(QPixmap::fromImage(imageOf(picture.finer)));
+  QIcon icon;
+  for (const forms::Bitmap* bitmap : {&picture.bitmap, &picture.whole}) {
+    if (bitmap->argb.empty() || (bitmap == &picture.bitmap && picture.cut())) continue;
+    const QImage image = imageOf(*bitmap);
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
   return icon;
 }
 

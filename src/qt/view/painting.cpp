@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QPainter>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -31,6 +32,13 @@ void installFontSubstitutes() {
                              {"DejaVu Sans", "Nimbus Sans"});
   QFont::insertSubstitutions(QString::fromUtf8(varnelo::kTerminalFont),
                              {"DejaVu Sans Mono", "Noto Mono", "Nimbus Mono PS"});
+}
+
+void keepOnePaintingThread() {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setMaxThreadCount(1);
+  pool->setExpiryTimeout(-1);
+  pool->start([] {});
 }
 
 namespace {
@@ -68,6 +76,7 @@ QFont fontOf(const forms::Font& font) {
 
 QImage imageOf(const forms::Bitmap& bitmap) {
   QImage image(bitmap.width, bitmap.height, QImage::Format_ARGB32);
+  if (image.isNull()) return image;
   for (int y = 0; y < bitmap.height; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
     std::copy_n(bitmap.argb.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width,
@@ -134,6 +143,8 @@ QImage pixelArtAt(const QImage& source, const QSize& size) {
   const auto across = sharesOf(from.width(), size.width());
   const auto down = sharesOf(from.height(), size.height());
   QImage wide(size.width(), from.height(), QImage::Format_ARGB32_Premultiplied);
+  QImage result(size, QImage::Format_ARGB32_Premultiplied);
+  if (from.isNull() || wide.isNull() || result.isNull()) return {};
   for (int y = 0; y < from.height(); ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
     auto* out = reinterpret_cast<QRgb*>(wide.scanLine(y));
@@ -142,7 +153,6 @@ QImage pixelArtAt(const QImage& source, const QSize& size) {
                      [in](int i) { return in[i]; });
     }
   }
-  QImage result(size, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < size.height(); ++y) {
     auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
     for (int x = 0; x < size.width(); ++x) {
@@ -158,14 +168,24 @@ QImage pixelArtAt(const QImage& source, const QSize& size) {
 
 void drawPicture(QPainter& painter, const QRect& target, const forms::Picture& picture) {
   const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-  const QRect device = deviceRect(target, scale);
-  const bool finer = scale > 1 && !picture.finer.argb.empty();
-  const forms::Bitmap& bitmap = finer ? picture.finer : picture.bitmap;
+  const bool atOwnSize = target.size() == QSize(picture.width, picture.height);
+  const bool fromWhole =
+      !picture.whole.argb.empty() && (picture.cut() ? !atOwnSize : scale > 1);
+  const forms::Bitmap& bitmap = fromWhole ? picture.whole : picture.bitmap;
+  // A cut bitmap is the picture's top-left part at its own size.
+  const QRect drawn =
+      picture.cut() && !fromWhole ? QRect(target.topLeft(), QSize(bitmap.width, bitmap.height))
+                                  : target;
+  const QRect device = deviceRect(drawn, scale);
   if (bitmap.argb.empty() || device.isEmpty()) return;
+  const QImage image = imageOf(bitmap);
+  if (image.isNull()) return;
+  const QImage scaled = pixelArtAt(image, device.size());
+  if (scaled.isNull()) return;
   painter.save();
   // In device pixels from here, so that each pixel drawn lands on a whole device pixel.
   painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale), true);
-  painter.drawImage(device.topLeft(), pixelArtAt(imageOf(bitmap), device.size()));
+  painter.drawImage(device.topLeft(), scaled);
   painter.restore();
 }
 
@@ -174,7 +194,7 @@ namespace {
 void paintImage(QPainter& painter, const forms::Control& control) {
   QRect box = pixelRect(control);
   if (const forms::PicturePtr& picture = control.picture()) {
-    const QSize own(picture->bitmap.width, picture->bitmap.height);
+    const QSize own(picture->width, picture->height);
     painter.save();
     painter.setClipRect(box);
     drawPicture(painter, control.stretch() ? box : QRect(box.topLeft(), own), *picture);

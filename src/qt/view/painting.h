@@ -21,13 +21,20 @@ QColor colourOf(forms::Colour colour);
 QFont fontOf(const forms::Font& font);
 // Tells Qt which installed fonts stand in for the program's font names.
 void installFontSubstitutes();
+// Qt's raster painting hands the rows of a large fill or blend to the global thread pool and
+// waits for them; a thread that the pool cannot start when memory is short is waited for
+// forever. One thread, started now and never let go, takes that work from here on, so that
+// painting needs no new thread later.
+void keepOnePaintingThread();
 
+// The bitmap as an image; a null image when there is no memory for it.
 QImage imageOf(const forms::Bitmap& bitmap);
 
-// Draws the picture stretched to TARGET (logical pixels), from its finer bitmap on a screen with
-// more device pixels when it has one. Pixels stay even at any scale: each takes the same share
+// Draws the picture stretched to TARGET (logical pixels): at its own size from its bitmap, else
+// from its whole, which an icon has for a screen with more device pixels and a picture larger
+// than any control for any other size. Pixels stay even at any scale: each takes the same share
 // of the device pixels, repeated at whole-number scales, blended with its neighbour only where
-// its edge falls inside a device pixel.
+// its edge falls inside a device pixel. Where there is no memory to draw it, nothing is drawn.
 void drawPicture(QPainter& painter, const QRect& target, const forms::Picture& picture);
 
 // Draws a graphical control (image, label, shape, line) on its container's surface.

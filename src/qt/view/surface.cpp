@@ -31,8 +31,8 @@ void Surface::paintBackground(QPainter& painter) {
   forms::Colour back = owner_ ? owner_->backColor() : form_.backColor();
   painter.fillRect(rect(), colourOf(back));
   if (owner_ && owner_->picture()) {
-    const forms::Bitmap& bitmap = owner_->picture()->bitmap;
-    drawPicture(painter, QRect(0, 0, bitmap.width, bitmap.height), *owner_->picture());
+    const forms::Picture& picture = *owner_->picture();
+    drawPicture(painter, QRect(0, 0, picture.width, picture.height), picture);
   }
   if (owner_ && owner_->kind() == forms::ControlKind::Frame) {
     QFont font = fontOf(owner_->font());

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/formats/picture.h"
+
+namespace platform {
+
+// The largest side a picture is ever drawn at: in logical pixels, and in device pixels on the
+// finest screen.
+struct DrawnSide {
+  int logical = 0;
+  int device = 0;
+};
+
+// Builds a picture from its rows, top row first, keeping only what it can be drawn with: all
+// of it when it fits within the largest drawn side, else its top-left part at its own size and
+// the whole picture reduced by whole steps to fit the largest drawn side in device pixels
+// (each pixel of it the mean of a block, weighted by alpha). Its memory is taken at once, so a
+// failure to get it (std::bad_alloc) comes before the first row.
+class PictureRows {
+ public:
+  PictureRows(int width, int height, DrawnSide largest);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Adds the next row: width() pixels of ARGB.
+  void add(const std::uint32_t* row);
+  // The picture, once height() rows have been added.
+  Picture take(std::string source);
+
+ private:
+  struct Sum {
+    std::uint64_t alpha = 0, red = 0, green = 0, blue = 0;
+    std::uint32_t pixels = 0;
+  };
+  void addToSums(const std::uint32_t* row);
+  void flushSums();
+
+  int width_;
+  int height_;
+  int row_ = 0;
+  Bitmap bitmap_;
+  Bitmap whole_;
+  int stepX_ = 1;
+  int stepY_ = 1;
+  std::vector<Sum> sums_;  // one for each pixel of a row of the whole, while it is reduced
+};
+
+}  // namespace platform

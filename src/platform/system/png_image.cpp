@@ -1,0 +1,156 @@
+#include "platform/system/png_image.h"
+
+#include <png.h>
+
+#include <array>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+
+// The ancillary chunks that libpng knows: none changes the pixels as the program draws them.
+constexpr std::array<png_byte, 17 * 5> kSkippedChunks = {
+    'b', 'K', 'G', 'D', 0, 'c', 'H', 'R', 'M', 0, 'e', 'X', 'I', 'f', 0, 'g', 'A', 'M', 'A', 0,
+    'h', 'I', 'S', 'T', 0, 'i', 'C', 'C', 'P', 0, 'i', 'T', 'X', 't', 0, 'o', 'F', 'F', 's', 0,
+    'p', 'C', 'A', 'L', 0, 'p', 'H', 'Y', 's', 0, 's', 'B', 'I', 'T', 0, 's', 'C', 'A', 'L', 0,
+    's', 'P', 'L', 'T', 0, 's', 'R', 'G', 'B', 0, 't', 'E', 'X', 't', 0, 't', 'I', 'M', 'E', 0,
+    'z', 'T', 'X', 't', 0};
+
+// What the last row may read beyond its own data: libpng goes on inflating whatever follows
+// the image's data within the image data until it ends, which a file can make endless.
+constexpr std::size_t kLastRowSlack = 16 * 1024;
+
+struct Input {
+  std::string_view bytes;
+  std::size_t at = 0;
+  std::size_t allowed = std::numeric_limits<std::size_t>::max();  // bytes left to read
+  bool stopped = false;  // the read went past what was allowed
+};
+
+void readInput(png_structp png, png_bytep out, png_size_t count) {
+  auto* input = static_cast<Input*>(png_get_io_ptr(png));
+  if (count > input->allowed) {
+    input->stopped = true;
+    png_error(png, "the image data goes on past the image");
+  }
+  if (count > input->bytes.size() - input->at) png_error(png, "the image is cut short");
+  std::memcpy(out, input->bytes.data() + input->at, count);
+  input->at += count;
+  input->allowed -= count;
+}
+
+// Errors end the read at the last setjmp; warnings are of no use to anyone here.
+void onError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void onWarning(png_structp, png_const_charp) {}
+
+// One read of a PNG image. Each step that calls into libpng returns false when libpng gave up;
+// those steps hold nothing that a jump back out of libpng would leave behind.
+class PngReader {
+ public:
+  explicit PngReader(std::string_view bytes) : input_{bytes} {
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
+    if (png_) info_ = png_create_info_struct(png_);
+  }
+  ~PngReader() { png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  // Reads up to the image data and sets every row to come out as ARGB pixels.
+  bool readHeader(int maxSide) {
+    if (!png_ || !info_) return false;
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_set_read_fn(png_, &input_, readInput);
+    png_set_user_limits(png_, static_cast<png_uint_32>(maxSide),
+                        static_cast<png_uint_32>(maxSide));
+    // Each chunk's checksum guards its bytes; the image data's own, at its very end, is
+    // mostly never reached, as the read stops at the last row.
+    png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks.data(),
+                                static_cast<int>(kSkippedChunks.size() / 5));
+    png_read_info(png_, info_);
+    png_set_expand(png_);
+    png_set_scale_16(png_);
+    png_set_gray_to_rgb(png_);
+    png_set_bgr(png_);
+    png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
+    passes_ = png_set_interlace_handling(png_);
+    png_read_update_info(png_, info_);
+    width_ = static_cast<int>(png_get_image_width(png_, info_));
+    height_ = static_cast<int>(png_get_image_height(png_, info_));
+    return png_get_rowbytes(png_, info_) == static_cast<std::size_t>(width_) * 4;
+  }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool interlaced() const { return passes_ > 1; }
+
+  // The next row, into OUT, which an interlaced image's later passes fill in further. Once
+  // the last row is in OUT, libpng reads on to the end of the compressed data: the last row
+  // is allowed its own data and a little more, and what it stops at does not count as damage.
+  bool readRow(std::uint32_t* out, bool last) {
+    if (last) input_.allowed = 2 * (static_cast<std::size_t>(width_) * 8 + 1) + kLastRowSlack;
+    if (setjmp(png_jmpbuf(png_))) return last && input_.stopped;
+    png_read_row(png_, reinterpret_cast<png_bytep>(out), nullptr);
+    return true;
+  }
+
+  // Every pass of an interlaced image into IMAGE, its rows one after the other.
+  bool readPasses(std::vector<std::uint32_t>& image) {
+    for (int pass = 0; pass < passes_; ++pass) {
+      for (int y = 0; y < height_; ++y) {
+        const bool last = pass + 1 == passes_ && y + 1 == height_;
+        if (!readRow(image.data() + static_cast<std::size_t>(y) * width_, last)) return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  Input input_;
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+  int passes_ = 1;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// The rows of READER's image into ROWS. An interlaced image is whole only after its last pass,
+// so it takes the memory of all its pixels on the way.
+bool readImage(PngReader& reader, PictureRows& rows) {
+  const auto width = static_cast<std::size_t>(reader.width());
+  if (reader.interlaced()) {
+    std::vector<std::uint32_t> image(width * static_cast<std::size_t>(reader.height()));
+    if (!reader.readPasses(image)) return false;
+    for (int y = 0; y < reader.height(); ++y) rows.add(image.data() + y * width);
+    return true;
+  }
+  std::vector<std::uint32_t> row(width);
+  for (int y = 0; y < reader.height(); ++y) {
+    if (!reader.readRow(row.data(), y + 1 == reader.height())) return false;
+    rows.add(row.data());
+  }
+  return true;
+}
+
+}  // namespace
+
+bool isPng(std::string_view bytes) { return bytes.starts_with(kSignature); }
+
+Result<PicturePtr> decodePng(std::string_view bytes, const std::string& source, int maxSide,
+                        DrawnSide largest) {
+  PngReader reader(bytes);
+  if (!reader.readHeader(maxSide)) return Failure{source + ": the PNG image cannot be read"};
+  PictureRows rows(reader.width(), reader.height(), largest);
+  if (!readImage(reader, rows)) return Failure{source + ": the PNG image is damaged"};
+  return PicturePtr(std::make_shared<const Picture>(rows.take(source)));
+}
+
+}  // namespace platform
