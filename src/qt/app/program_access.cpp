@@ -1,11 +1,15 @@
 #include "qt/app/program_access.h"
 
+#include "program/windows.h"
+
 namespace qt {
 
 namespace {
 
-constexpr std::string_view kMain = "ZodiViva";
-constexpr std::string_view kZoom = "ZmForm";
+// The windows' names as their declarations give them.
+const std::string_view kMain = varnelo::MainWindow::spec().name;
+const std::string_view kZoom = varnelo::ZoomWindow::spec().name;
+const std::string_view kSettings = varnelo::SettingsWindow::spec().name;
 
 // The commands on the selected icon answer the same keys in the zoom window as in the main one.
 std::vector<KeyBinding> iconCommandKeys(std::vector<KeyBinding> keys) {
@@ -42,7 +46,7 @@ AccessGuide makeGuide() {
                  {"Picture2", "Command panel"}}},
       {.window = kZoom,
        .keys = iconCommandKeys({{Key::Return, kZoom, "ZmImage1", Gesture::DoubleClick}})},
-      {.window = "SetForm", .names = {{"Text1", "Icon Editor"}}},
+      {.window = kSettings, .names = {{"Text1", "Icon Editor"}}},
   };
 }
 
