@@ -28,7 +28,7 @@ TEST_F(DriveList, ReturnsToTheProgramsDrive) {
   EXPECT_EQ(dialogs.beeps, 1);
   EXPECT_EQ(dialogs.texts, std::vector<std::string>{"Drive Not Ready.     "});
   EXPECT_EQ(control("Drive1").drive(), "/");
-  EXPECT_EQ(control("Dir1").path(), "/work");
+  EXPECT_EQ(control("Dir1").path(), "/icons");
 }
 
 TEST_F(DriveList, WhenTheProgramsDriveCannotBeReadEitherWarnsOnceAndStays) {
@@ -38,7 +38,7 @@ TEST_F(DriveList, WhenTheProgramsDriveCannotBeReadEitherWarnsOnceAndStays) {
   EXPECT_EQ(dialogs.beeps, 1);
   EXPECT_EQ(dialogs.texts.size(), 1u);
   EXPECT_EQ(control("Drive1").drive(), "/");
-  EXPECT_EQ(control("Dir1").path(), "/work");
+  EXPECT_EQ(control("Dir1").path(), "/icons");
 }
 
 }  // namespace

@@ -44,20 +44,20 @@ class FolderListWidget : public ::testing::Test, protected made_up::MadeUpProgra
 TEST_F(FolderListWidget, DoubleClickOpensTheFolderWhateverBytesItsNameHolds) {
   const std::vector<std::string> names = {"plain", "bad\xff", "caf\xc3\xa9", "cut\xc3",
                                           "latin\xe9"};
-  for (const std::string& name : names) files.folders.insert("/work/" + name);
-  files.subfolderNames["/work"] = names;
+  for (const std::string& name : names) files.folders.insert("/icons/" + name);
+  files.subfolderNames["/icons"] = names;
   start();
   qt::FolderListWidget list(control("Dir1"), files, nullptr);
   list.resize(300, 400);
   list.show();
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    control("Dir1").setPath("/work");
+    control("Dir1").setPath("/icons");
     list.sync();
     QListWidgetItem* entry = entryNamed(list, name);
     ASSERT_NE(entry, nullptr);
     doubleClick(list, entry);
-    EXPECT_EQ(control("Dir1").path(), "/work/" + name);
+    EXPECT_EQ(control("Dir1").path(), "/icons/" + name);
   }
 }
 

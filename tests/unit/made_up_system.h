@@ -40,7 +40,7 @@ class NameListing final : public platform::FolderListing {
   std::size_t next_ = 0;
 };
 
-// The root drive holds the folders /prog and /work; the floppy drive holds its root and is
+// The root drive holds the folders /prog and /icons; the floppy drive holds its root and is
 // ready only when told so.
 class MadeUpFiles final : public platform::FileSystem {
  public:
@@ -64,7 +64,7 @@ class MadeUpFiles final : public platform::FileSystem {
   std::vector<std::string> subfolders(const std::string& folder) override {
     return subfolderNames[folder];
   }
-  std::optional<std::string> currentFolder() override { return "/work"; }
+  std::optional<std::string> currentFolder() override { return "/icons"; }
   // Each listing of a folder yields the next entry of its queue of name lists (none: empty).
   std::unique_ptr<platform::FolderListing> list(const std::string& folder,
                                                 const std::string&) override {
@@ -77,7 +77,7 @@ class MadeUpFiles final : public platform::FileSystem {
   std::map<std::string, std::vector<std::vector<std::string>>> listings;
 
   static constexpr const char* kFloppy = "/media/floppy";
-  std::set<std::string> folders{"/", "/prog", "/work", kFloppy};
+  std::set<std::string> folders{"/", "/prog", "/icons", kFloppy};
   // The names of a folder's subfolders, which are also to be in folders to open.
   std::map<std::string, std::vector<std::string>> subfolderNames;
 };
