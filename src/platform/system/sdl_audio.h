@@ -22,8 +22,7 @@ struct SdlAudio {
 };
 
 // Loads LIBRARY (a file name the dynamic loader looks up, or a path) and finds the functions in
-// it; nullopt when it cannot be loaded or lacks one of them. A library found stays loaded for
-// the rest of the run, as a linked one would.
+// it; nullopt when it cannot be loaded or lacks one of them.
 std::optional<SdlAudio> loadSdlAudio(const char* library);
 
 }  // namespace platform

@@ -1,33 +1,19 @@
 #include "platform/system/xdo_library.h"
 
-#include <dlfcn.h>
-
-#include <optional>
+#include "platform/system/run_time_library.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kLibraryFile = "libxdo.so.3";
-
-template <typename Function>
-bool find(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  return function != nullptr;
-}
-
 std::optional<XdoLibrary> load() {
-  void* library = dlopen(kLibraryFile, RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) return std::nullopt;
-  XdoLibrary xdo{};
-  if (find(library, "xdo_new_with_opened_display", xdo.newWithOpenedDisplay) &&
-      find(library, "xdo_free", xdo.free) && find(library, "xdo_search_windows", xdo.searchWindows) &&
-      find(library, "xdo_get_window_name", xdo.getWindowName) &&
-      find(library, "xdo_activate_window", xdo.activateWindow) &&
-      find(library, "xdo_send_keysequence_window_list_do", xdo.sendKeys)) {
-    return xdo;
-  }
-  dlclose(library);
-  return std::nullopt;
+  return loadLibrary<XdoLibrary>(
+      "libxdo.so.3", RTLD_NOW | RTLD_LOCAL, [](const FunctionFinder& find, XdoLibrary& xdo) {
+        return find("xdo_new_with_opened_display", xdo.newWithOpenedDisplay) &&
+               find("xdo_free", xdo.free) && find("xdo_search_windows", xdo.searchWindows) &&
+               find("xdo_get_window_name", xdo.getWindowName) &&
+               find("xdo_activate_window", xdo.activateWindow) &&
+               find("xdo_send_keysequence_window_list_do", xdo.sendKeys);
+      });
 }
 
 }  // namespace
