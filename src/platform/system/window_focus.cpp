@@ -63,13 +63,18 @@ bool holdsFocus(Display* display, Window window) {
   return false;
 }
 
-bool managerActivates(Display* display) {
-  const Window root = DefaultRootWindow(display);
-  const auto check = propertyItems(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+bool windowManagerRuns(Display* display) {
+  const auto check =
+      propertyItems(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
   if (check.size() != 1) return false;
   const auto own = propertyItems(display, check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-  if (own.size() != 1 || own[0] != check[0]) return false;
-  const auto supported = propertyItems(display, root, "_NET_SUPPORTED", XA_ATOM);
+  return own.size() == 1 && own[0] == check[0];
+}
+
+bool managerActivates(Display* display) {
+  if (!windowManagerRuns(display)) return false;
+  const auto supported =
+      propertyItems(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
   return std::ranges::count(supported, XInternAtom(display, "_NET_ACTIVE_WINDOW", False)) > 0;
 }
 

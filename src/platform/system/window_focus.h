@@ -7,8 +7,11 @@ namespace platform {
 // True when the input focus is WINDOW or lies inside it: where the keys pressed now go.
 bool holdsFocus(Display* display, Window window);
 
-// True when a window manager runs that activates windows on request (_NET_ACTIVE_WINDOW), as
-// it announces on the root window; its announcement outlives it, so it is checked to live.
+// True when an EWMH window manager runs, as it announces on the root window by its check
+// window; the announcement outlives the manager, so the check window is checked to live.
+bool windowManagerRuns(Display* display);
+
+// True when a window manager runs that activates windows on request (_NET_ACTIVE_WINDOW).
 bool managerActivates(Display* display);
 
 // The window that the window manager says is active; 0 when it says none.
