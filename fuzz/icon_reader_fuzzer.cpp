@@ -47,9 +47,9 @@ platform::PicturePtr shownPicture(std::string_view file) {
   require(loaded ? *loaded != nullptr : !loaded.cause().empty());
   if (!loaded) return nullptr;
   const platform::Picture& picture = **loaded;
-  require(whole(picture.bitmap) && whole(picture.whole));
+  require(whole(picture.bitmap) && whole(*picture.whole));
   require(picture.bitmap.width <= 352 && picture.bitmap.height <= 352);
-  require(picture.whole.width <= 352 && picture.whole.height <= 352);
+  require(picture.whole->width <= 352 && picture.whole->height <= 352);
   require(picture.width >= picture.bitmap.width && picture.height >= picture.bitmap.height);
   return *loaded;
 }

@@ -14,12 +14,12 @@ std::size_t area(const Bitmap& bitmap) {
 
 }  // namespace
 
-PictureRows::PictureRows(int width, int height, DrawnSide largest)
-    : width_(width), height_(height) {
+PictureRows::PictureRows(int width, int height, DrawnSide largest, Keep keep)
+    : width_(width), height_(height), keep_(keep) {
   bitmap_.width = std::min(width, largest.logical);
   bitmap_.height = std::min(height, largest.logical);
-  bitmap_.argb.reserve(area(bitmap_));
-  if (bitmap_.width == width && bitmap_.height == height) return;
+  if (keep != Keep::whole) bitmap_.argb.reserve(area(bitmap_));
+  if (keep == Keep::bitmap || (bitmap_.width == width && bitmap_.height == height)) return;
   const int device = std::max(largest.logical, largest.device);
   stepX_ = ceilDiv(width, device);
   stepY_ = ceilDiv(height, device);
@@ -30,12 +30,18 @@ PictureRows::PictureRows(int width, int height, DrawnSide largest)
 }
 
 void PictureRows::add(const std::uint32_t* row) {
-  if (row_ < bitmap_.height) bitmap_.argb.insert(bitmap_.argb.end(), row, row + bitmap_.width);
+  if (row_ < bitmap_.height && keep_ != Keep::whole) {
+    bitmap_.argb.insert(bitmap_.argb.end(), row, row + bitmap_.width);
+  }
   if (!sums_.empty()) {
     addToSums(row);
     if ((row_ + 1) % stepY_ == 0 || row_ + 1 == height_) flushSums();
   }
   ++row_;
+}
+
+bool PictureRows::complete() const {
+  return row_ >= (keep_ == Keep::bitmap ? bitmap_.height : height_);
 }
 
 void PictureRows::addToSums(const std::uint32_t* row) {
