@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <QImageReader>
 #include <cstdlib>
 #include <filesystem>
@@ -451,6 +453,50 @@ TEST(QtPicturesLoad, ALargePicturesWholeIsReadFromItsFileWhenFirstAskedFor) {
   const platform::PicturePtr damaged = pictures.load(path.string()).value();
   EXPECT_EQ(damaged->bitmap.argb, eager->bitmap.argb);
   EXPECT_TRUE(damaged->whole->argb.empty());
+  std::filesystem::remove_all(folder);
+}
+
+// A JPEG larger than any control: its reader decodes only the part a control shows at its own
+// size, then, when it is first drawn stretched, the whole at its reduced size, which keeps the
+// same size and colours as a whole reduced from every pixel.
+TEST(QtPicturesLoad, ALargeJpegIsDecodedOnlyAsFarAsItIsDrawn) {
+  QImage image(2000, 1500, QImage::Format_RGB32);
+  image.fill(QColor(0, 0, 255));
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 48; ++x) image.setPixel(x, y, qRgb(255, 0, 0));
+  }
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(image.save(&buffer, "JPEG", 95));
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "qt_jpeg";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path path = folder / "large.ico";
+  std::ofstream(path, std::ios::binary) << jpeg.toStdString();
+  const platform::PicturePtr eager = qt::QtPictures().decode(jpeg.toStdString(), "x").value();
+  const platform::PicturePtr loaded = qt::QtPictures().load(path.string()).value();
+  EXPECT_EQ(loaded->width, 2000);
+  EXPECT_EQ(loaded->height, 1500);
+  ASSERT_EQ(loaded->bitmap.width, 352);
+  ASSERT_EQ(loaded->bitmap.height, 352);
+  const auto near = [](std::uint32_t pixel, std::uint32_t expected) {
+    for (int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>(pixel >> shift & 0xFF) -
+                   static_cast<int>(expected >> shift & 0xFF)) > 24) {
+        return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_PRED2(near, loaded->bitmap.argb[10 * 352 + 10], 0xFFFF0000u);
+  EXPECT_PRED2(near, loaded->bitmap.argb.back(), 0xFF0000FFu);
+  const platform::Bitmap& whole = *loaded->whole;
+  EXPECT_EQ(whole.width, eager->whole->width);
+  EXPECT_EQ(whole.height, eager->whole->height);
+  ASSERT_EQ(whole.argb.size(), eager->whole->argb.size());
+  EXPECT_PRED2(near, whole.argb[2], eager->whole->argb[2]);
+  EXPECT_PRED2(near, whole.argb.back(), 0xFF0000FFu);
   std::filesystem::remove_all(folder);
 }
 

@@ -14,17 +14,24 @@ std::size_t area(const Bitmap& bitmap) {
 
 }  // namespace
 
+ReducedSize reducedSize(int width, int height, DrawnSide largest) {
+  const int device = std::max(largest.logical, largest.device);
+  const int stepX = ceilDiv(width, device);
+  const int stepY = ceilDiv(height, device);
+  return {stepX, stepY, ceilDiv(width, stepX), ceilDiv(height, stepY)};
+}
+
 PictureRows::PictureRows(int width, int height, DrawnSide largest, Keep keep)
     : width_(width), height_(height), keep_(keep) {
   bitmap_.width = std::min(width, largest.logical);
   bitmap_.height = std::min(height, largest.logical);
   if (keep != Keep::whole) bitmap_.argb.reserve(area(bitmap_));
   if (keep == Keep::bitmap || (bitmap_.width == width && bitmap_.height == height)) return;
-  const int device = std::max(largest.logical, largest.device);
-  stepX_ = ceilDiv(width, device);
-  stepY_ = ceilDiv(height, device);
-  whole_.width = ceilDiv(width, stepX_);
-  whole_.height = ceilDiv(height, stepY_);
+  const ReducedSize reduced = reducedSize(width, height, largest);
+  stepX_ = reduced.stepX;
+  stepY_ = reduced.stepY;
+  whole_.width = reduced.width;
+  whole_.height = reduced.height;
   whole_.argb.reserve(area(whole_));
   sums_.resize(static_cast<std::size_t>(whole_.width));
 }

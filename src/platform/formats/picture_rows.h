@@ -15,6 +15,14 @@ struct DrawnSide {
   int device = 0;
 };
 
+// The size of the whole of a WIDTH x HEIGHT picture that is larger than LARGEST: reduced by
+// whole steps to fit the largest drawn side in device pixels.
+struct ReducedSize {
+  int stepX = 1, stepY = 1;
+  int width = 0, height = 0;
+};
+ReducedSize reducedSize(int width, int height, DrawnSide largest);
+
 // What of a picture is kept: what it is drawn with at its own size and stretched, or one of the
 // two, each of which can be read on its own.
 enum class Keep { both, bitmap, whole };

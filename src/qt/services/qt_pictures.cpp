@@ -4,12 +4,15 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <new>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <variant>
 
 #include "forms/types.h"
@@ -146,6 +149,29 @@ bool withinSizeLimit(const QSize& size) {
   return size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
 }
 
+// What a reader was asked to decode of a picture.
+enum class Decoded { all, bitmapPart, reducedWhole };
+
+// Of a picture of SIZE larger than any control, only what KEEP needs: the part the bitmap
+// keeps, or the whole at its reduced size where the reader can decode it so (a JPEG's reader
+// can; others reduce what they decoded).
+Decoded askForWhatIsKept(QImageReader& reader, QSize size, platform::Keep keep) {
+  const QRect part(0, 0, std::min(size.width(), kLargestDrawnSide),
+                   std::min(size.height(), kLargestDrawnSide));
+  if (!size.isValid() || part.size() == size) return Decoded::all;
+  if (keep == platform::Keep::bitmap) {
+    reader.setClipRect(part);
+    return Decoded::bitmapPart;
+  }
+  if (keep == platform::Keep::whole && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    const platform::ReducedSize reduced =
+        platform::reducedSize(size.width(), size.height(), largestDrawnSide());
+    reader.setScaledSize({reduced.width, reduced.height});
+    return Decoded::reducedWhole;
+  }
+  return Decoded::all;
+}
+
 // A picture in a format the program does not read itself, through Qt's image readers (and
 // so their plug-ins), which allocate at most the allocation limit.
 platform::Result<platform::PicturePtr> decodeOtherPicture(std::string_view bytes,
@@ -156,17 +182,26 @@ platform::Result<platform::PicturePtr> decodeOtherPicture(std::string_view bytes
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   // Readers that cannot tell the size beforehand are held back by the allocation limit.
-  if (!withinSizeLimit(reader.size())) return refused(source, "the picture is too large");
+  const QSize size = reader.size();
+  if (!withinSizeLimit(size)) return refused(source, "the picture is too large");
+  const Decoded decoded = askForWhatIsKept(reader, size, keep);
   QImage image;
   if (!reader.read(&image)) return refused(source, reader.errorString().toStdString());
   if (!withinSizeLimit(image.size())) return refused(source, "the picture is too large");
   image.convertTo(QImage::Format_ARGB32);
   if (image.isNull()) return refused(source, "not enough memory for the picture");
+  if (decoded == Decoded::reducedWhole) {
+    return shown({{}, source, toBitmap(image), size.width(), size.height()});
+  }
   platform::PictureRows rows(image.width(), image.height(), largestDrawnSide(), keep);
   for (int y = 0; !rows.complete(); ++y) {
     rows.add(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)));
   }
-  return shown(rows.take(source));
+  platform::Picture picture = rows.take(source);
+  if (decoded == Decoded::bitmapPart) {
+    std::tie(picture.width, picture.height) = std::pair(size.width(), size.height());
+  }
+  return shown(std::move(picture));
 }
 
 // The picture in BYTES, keeping what KEEP says of a picture larger than any control; an icon
