@@ -152,14 +152,14 @@ bool withinSizeLimit(const QSize& size) {
 // What a reader was asked to decode of a picture.
 enum class Decoded { all, bitmapPart, reducedWhole };
 
-// Of a picture of SIZE larger than any control, only what KEEP needs: the part the bitmap
-// keeps, or the whole at its reduced size where the reader can decode it so (a JPEG's reader
-// can; others reduce what they decoded).
+// Of a picture of SIZE larger than any control, only what KEEP needs, where the reader can
+// decode just that (a JPEG's reader can): the part the bitmap keeps, or the whole at its
+// reduced size. Other readers decode it all, and what is kept is taken from that.
 Decoded askForWhatIsKept(QImageReader& reader, QSize size, platform::Keep keep) {
   const QRect part(0, 0, std::min(size.width(), kLargestDrawnSide),
                    std::min(size.height(), kLargestDrawnSide));
   if (!size.isValid() || part.size() == size) return Decoded::all;
-  if (keep == platform::Keep::bitmap) {
+  if (keep == platform::Keep::bitmap && reader.supportsOption(QImageIOHandler::ClipRect)) {
     reader.setClipRect(part);
     return Decoded::bitmapPart;
   }
