@@ -55,7 +55,10 @@ Control::Control(Form& form, const ControlSpec& spec, Control* container)
       stretch_(spec.stretch),
       value_(spec.value),
       tabIndex_(spec.tabIndex),
-      cancel_(spec.cancel) {
+      cancel_(spec.cancel),
+      spokenName_(spec.spokenName),
+      key_(spec.key),
+      gridColumns_(spec.gridColumns) {
   if (kind_ == ControlKind::FolderList) {
     auto& files = form.runtime().files();
     path_ = startFolder(files);
