@@ -35,9 +35,14 @@ std::string homeFolder() {
 // Puts TEXT in place as the file PATH, which the name NAMED leads to. Only the folder of a
 // file named as it is may be made: a link's target is written only where its folder is. A
 // file that the reads would take for absent is not made.
-bool save(const std::string& named, const std::string& path, const std::string& text) {
-  if (text.size() > kMaxProfileBytes) return false;
-  if (path == named && !ini::makeFolderOf(path)) return false;
+Result<void> save(const std::string& named, const std::string& path, const std::string& text) {
+  if (text.size() > kMaxProfileBytes) {
+    return Failure{path + ": the settings would be too large",
+                   std::make_error_code(std::errc::file_too_large)};
+  }
+  if (path == named) {
+    if (Result<void> folder = ini::makeFolderOf(path); !folder) return folder;
+  }
   return ini::replaceFile(path, text);
 }
 
@@ -68,7 +73,7 @@ int Profile::writeString(const std::string& section, const std::string& key,
 int Profile::writeStrings(const std::string& section, std::span<const ProfileEntry> entries,
                           const std::string& file) const {
   const std::string named = pathOf(file);
-  const std::optional<std::string> path = ini::replacedFile(named);
+  const Result<std::string> path = ini::replacedFile(named);
   if (!path) return 0;
   const Result<std::string> old = readRegularFile(*path, kMaxProfileBytes);
   // A file that exists but cannot be read (or is too large to be) would lose its lines if
