@@ -20,6 +20,7 @@
 #include "platform/formats/icon_dib.h"
 #include "platform/formats/icon_file.h"
 #include "png_fixtures.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -382,9 +383,8 @@ TEST(QtPicturesMemory, RunningOutOfMemoryIsAFailedLoad) {
 }
 
 TEST(QtPicturesLoad, RefusesMissingFoldersFifosAndOversizedFiles) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "qt_pictures";
-  std::filesystem::remove_all(folder);  // what a run killed half-way left
-  std::filesystem::create_directories(folder);
+  const TemporaryFolder scratch;
+  const std::filesystem::path& folder = scratch.path();
   const std::filesystem::path oversized = folder / "oversized.ico";
   std::ofstream(oversized, std::ios::binary) << iconFile({dibEntry(32, 32, 8)});
   std::filesystem::resize_file(oversized, 16 * 1024 * 1024 + 1);
@@ -396,7 +396,6 @@ TEST(QtPicturesLoad, RefusesMissingFoldersFifosAndOversizedFiles) {
   for (const std::filesystem::path& path : {folder / "missing.ico", folder, fifo, oversized}) {
     EXPECT_FALSE(pictures.load(path.string())) << path;
   }
-  std::filesystem::remove_all(folder);
 }
 
 // A picture larger than any control, loaded from its file, decodes now only the part a
@@ -404,9 +403,7 @@ TEST(QtPicturesLoad, RefusesMissingFoldersFifosAndOversizedFiles) {
 // stretched, and only while the file still holds what was loaded. Damage past the rows shown
 // is seen only then.
 TEST(QtPicturesLoad, ALargePicturesWholeIsReadFromItsFileWhenFirstAskedFor) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "qt_later";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const TemporaryFolder folder;
   const std::string large = png_fixtures::pngFile(
       {4000, 3000, 8, 6, png_fixtures::rgbaScanlines(4000, 3000, corner)});
   const std::string other = png_fixtures::pngFile(png_fixtures::plainPng(4000, 3000, 0xFF00FF00));
@@ -451,7 +448,6 @@ TEST(QtPicturesLoad, ALargePicturesWholeIsReadFromItsFileWhenFirstAskedFor) {
   const platform::PicturePtr damaged = pictures.load(path.string()).value();
   EXPECT_EQ(damaged->bitmap.argb, eager->bitmap.argb);
   EXPECT_TRUE(damaged->whole->argb.empty());
-  std::filesystem::remove_all(folder);
 }
 
 // A JPEG larger than any control: its reader decodes only the part a control shows at its own
@@ -467,9 +463,7 @@ TEST(QtPicturesLoad, ALargeJpegIsDecodedOnlyAsFarAsItIsDrawn) {
   QBuffer buffer(&jpeg);
   buffer.open(QIODevice::WriteOnly);
   ASSERT_TRUE(image.save(&buffer, "JPEG", 95));
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "qt_jpeg";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const TemporaryFolder folder;
   const std::filesystem::path path = folder / "large.ico";
   std::ofstream(path, std::ios::binary) << jpeg.toStdString();
   const platform::PicturePtr eager = qt::QtPictures().decode(jpeg.toStdString(), "x").value();
@@ -495,7 +489,6 @@ TEST(QtPicturesLoad, ALargeJpegIsDecodedOnlyAsFarAsItIsDrawn) {
   ASSERT_EQ(whole.argb.size(), eager->whole->argb.size());
   EXPECT_PRED2(near, whole.argb[2], eager->whole->argb[2]);
   EXPECT_PRED2(near, whole.argb.back(), 0xFF0000FFu);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
