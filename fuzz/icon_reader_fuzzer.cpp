@@ -47,9 +47,9 @@ platform::PicturePtr shownPicture(std::string_view file) {
   require(loaded ? *loaded != nullptr : !loaded.cause().empty());
   if (!loaded) return nullptr;
   const platform::Picture& picture = **loaded;
-  require(whole(picture.bitmap) && whole(picture.whole));
+  require(whole(picture.bitmap) && whole(*picture.whole));
   require(picture.bitmap.width <= 352 && picture.bitmap.height <= 352);
-  require(picture.whole.width <= 352 && picture.whole.height <= 352);
+  require(picture.whole->width <= 352 && picture.whole->height <= 352);
   require(picture.width >= picture.bitmap.width && picture.height >= picture.bitmap.height);
   return *loaded;
 }
@@ -58,6 +58,22 @@ void checkShownIcon(std::string_view file) {
   const platform::PicturePtr shown = shownPicture(file);
   if (!shown) return;  // a damaged icon: the unreadable-file icon is shown instead
   require(shown->width == platform::kShownIconSide && shown->height == platform::kShownIconSide);
+}
+
+// A PNG decoded for its shown part alone, or for its whole alone, gives what the full decode
+// gives of it; the shown part alone may succeed where damage further on fails the full one.
+void checkKeptParts(std::string_view file) {
+  constexpr platform::DrawnSide largest{352, 704};
+  const auto both = platform::decodePng(file, "fuzz", platform::kMaxPictureSide, largest);
+  const auto bitmap =
+      platform::decodePng(file, "fuzz", platform::kMaxPictureSide, largest, platform::Keep::bitmap);
+  const auto whole =
+      platform::decodePng(file, "fuzz", platform::kMaxPictureSide, largest, platform::Keep::whole);
+  require(static_cast<bool>(whole) == static_cast<bool>(both));
+  require(!both || static_cast<bool>(bitmap));
+  if (!both) return;
+  require((*bitmap)->bitmap.argb == (*both)->bitmap.argb);
+  require((*whole)->whole->argb == (*both)->whole->argb);
 }
 
 }  // namespace
@@ -75,6 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Other kinds of picture go to Qt's readers.
   if (!platform::isPng(file) && !platform::readBitmapFile(file)) return -1;
-  fuzz::withoutEscapingExceptions([&] { shownPicture(file); });
+  fuzz::withoutEscapingExceptions([&] {
+    shownPicture(file);
+    if (platform::isPng(file)) checkKeptParts(file);
+  });
   return 0;
 }

@@ -10,9 +10,11 @@ using platform::DrawnSide;
 using platform::Picture;
 using platform::PictureRows;
 
-Picture built(int width, int height, DrawnSide largest, const std::vector<std::uint32_t>& argb) {
-  PictureRows rows(width, height, largest);
-  for (int y = 0; y < height; ++y) rows.add(argb.data() + y * width);
+// The picture of ARGB, WIDTH pixels a row, fed row by row until the rows say they are complete.
+Picture built(int width, int height, DrawnSide largest, const std::vector<std::uint32_t>& argb,
+              platform::Keep keep = platform::Keep::both) {
+  PictureRows rows(width, height, largest, keep);
+  for (int y = 0; !rows.complete(); ++y) rows.add(argb.data() + y * width);
   return rows.take("built");
 }
 
@@ -24,7 +26,7 @@ TEST(PictureRows, APictureThatFitsIsKeptWhole) {
   EXPECT_EQ(picture.width, 3);
   EXPECT_EQ(picture.height, 2);
   EXPECT_FALSE(picture.cut());
-  EXPECT_TRUE(picture.whole.argb.empty());
+  EXPECT_TRUE(picture.whole->argb.empty());
   EXPECT_EQ(picture.source, "built");
 }
 
@@ -45,8 +47,8 @@ TEST(PictureRows, ALargerPictureKeepsItsCornerAndItsWholeReduced) {
   EXPECT_EQ(picture.bitmap.width, 2);
   EXPECT_EQ(picture.bitmap.height, 2);
   EXPECT_EQ(picture.bitmap.argb, (std::vector<std::uint32_t>{red, halfBlue, clear, clear}));
-  EXPECT_EQ(picture.whole.width, 3);
-  EXPECT_EQ(picture.whole.height, 3);
+  EXPECT_EQ(picture.whole->width, 3);
+  EXPECT_EQ(picture.whole->height, 3);
   // Red at 255 and blue at 128: red weighs 255 / 383 of the colour.
   const std::uint32_t mixed = 0xC0AA0055;
   const std::vector<std::uint32_t> expected = {
@@ -54,7 +56,17 @@ TEST(PictureRows, ALargerPictureKeepsItsCornerAndItsWholeReduced) {
       0x00000000, 0x80FF0000, 0xFFFF0000,  //
       0xFFFF0000, 0x00000000, 0x00000000,
   };
-  EXPECT_EQ(picture.whole.argb, expected);
+  EXPECT_EQ(picture.whole->argb, expected);
+
+  // Each kept alone is the same; the bitmap alone needs only the rows of its part.
+  const std::vector<std::uint32_t> twoRows(argb.begin(), argb.begin() + 10);
+  const Picture bitmapOnly = built(5, 3, {2, 3}, twoRows, platform::Keep::bitmap);
+  EXPECT_EQ(bitmapOnly.height, 3);
+  EXPECT_EQ(bitmapOnly.bitmap.argb, picture.bitmap.argb);
+  EXPECT_TRUE(bitmapOnly.whole->argb.empty());
+  const Picture wholeOnly = built(5, 3, {2, 3}, argb, platform::Keep::whole);
+  EXPECT_EQ(wholeOnly.whole->argb, expected);
+  EXPECT_TRUE(wholeOnly.bitmap.argb.empty());
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 
 #include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <QImageReader>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include <sys/resource.h>
@@ -335,11 +338,11 @@ TEST(QtPicturesDecode, APictureLargerThanAnyControlKeepsWhatCanBeDrawn) {
   EXPECT_EQ(picture->bitmap.argb[10 * 352 + 9], 0xFF0000FFu);
   EXPECT_EQ(picture->bitmap.argb.back(), 0xFF0000FFu);
   // In blocks of 12 x 9 pixels.
-  EXPECT_EQ(picture->whole.width, 334);
-  EXPECT_EQ(picture->whole.height, 334);
-  EXPECT_EQ(picture->whole.argb.back(), 0xFF0000FFu);
-  EXPECT_EQ(picture->whole.argb[0] >> 24, 0xFFu);
-  EXPECT_GT(picture->whole.argb[0] >> 16 & 0xFF, 0x60u) << "the red corner weighs in";
+  EXPECT_EQ(picture->whole->width, 334);
+  EXPECT_EQ(picture->whole->height, 334);
+  EXPECT_EQ(picture->whole->argb.back(), 0xFF0000FFu);
+  EXPECT_EQ(picture->whole->argb[0] >> 24, 0xFFu);
+  EXPECT_GT(picture->whole->argb[0] >> 16 & 0xFF, 0x60u) << "the red corner weighs in";
 }
 
 // The memory of a process limited to a little more than it uses already: a picture that needs
@@ -395,6 +398,105 @@ TEST(QtPicturesLoad, RefusesMissingFoldersFifosAndOversizedFiles) {
   for (const std::filesystem::path& path : {folder / "missing.ico", folder, fifo, oversized}) {
     EXPECT_FALSE(pictures.load(path.string())) << path;
   }
+  std::filesystem::remove_all(folder);
+}
+
+// A picture larger than any control, loaded from its file, decodes now only the part a
+// control shows at its own size; its whole is read from the file when it is first drawn
+// stretched, and only while the file still holds what was loaded. Damage past the rows shown
+// is seen only then.
+TEST(QtPicturesLoad, ALargePicturesWholeIsReadFromItsFileWhenFirstAskedFor) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "qt_later";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string large = png_fixtures::pngFile(
+      {4000, 3000, 8, 6, png_fixtures::rgbaScanlines(4000, 3000, corner)});
+  const std::string other = png_fixtures::pngFile(png_fixtures::plainPng(4000, 3000, 0xFF00FF00));
+  const platform::PicturePtr eager = qt::QtPictures().decode(large, "large.png").value();
+  const std::filesystem::path path = folder / "large.png";
+  const auto write = [&path](const std::string& bytes) {
+    std::filesystem::remove(path);
+    std::ofstream(path, std::ios::binary) << bytes;
+  };
+  const auto fifo = [&path] {
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> beforeWholeIsRead;
+    bool wholeShown;
+  };
+  const Case cases[] = {
+      {"unchanged", [] {}, true},
+      {"the same bytes written again", [&] { write(large); }, true},
+      {"another picture of the same size", [&] { write(other); }, false},
+      {"removed", [&path] { std::filesystem::remove(path); }, false},
+      {"a FIFO now", fifo, false},
+  };
+  const HangGuard guard;
+  qt::QtPictures pictures;
+  for (const Case& c : cases) {
+    write(large);
+    const platform::PicturePtr loaded = pictures.load(path.string()).value();
+    EXPECT_EQ(loaded->bitmap.argb, eager->bitmap.argb) << c.name;
+    EXPECT_EQ(loaded->width, 4000) << c.name;
+    c.beforeWholeIsRead();
+    if (c.wholeShown) {
+      EXPECT_EQ(loaded->whole->argb, eager->whole->argb) << c.name;
+    } else {
+      EXPECT_TRUE(loaded->whole->argb.empty()) << c.name;
+    }
+  }
+  // Cut short past the rows a control shows: those show; the whole cannot be read.
+  write(large.substr(0, large.size() / 2));
+  const platform::PicturePtr damaged = pictures.load(path.string()).value();
+  EXPECT_EQ(damaged->bitmap.argb, eager->bitmap.argb);
+  EXPECT_TRUE(damaged->whole->argb.empty());
+  std::filesystem::remove_all(folder);
+}
+
+// A JPEG larger than any control: its reader decodes only the part a control shows at its own
+// size, then, when it is first drawn stretched, the whole at its reduced size, which keeps the
+// same size and colours as a whole reduced from every pixel.
+TEST(QtPicturesLoad, ALargeJpegIsDecodedOnlyAsFarAsItIsDrawn) {
+  QImage image(2000, 1500, QImage::Format_RGB32);
+  image.fill(QColor(0, 0, 255));
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 48; ++x) image.setPixel(x, y, qRgb(255, 0, 0));
+  }
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(image.save(&buffer, "JPEG", 95));
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "qt_jpeg";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path path = folder / "large.ico";
+  std::ofstream(path, std::ios::binary) << jpeg.toStdString();
+  const platform::PicturePtr eager = qt::QtPictures().decode(jpeg.toStdString(), "x").value();
+  const platform::PicturePtr loaded = qt::QtPictures().load(path.string()).value();
+  EXPECT_EQ(loaded->width, 2000);
+  EXPECT_EQ(loaded->height, 1500);
+  ASSERT_EQ(loaded->bitmap.width, 352);
+  ASSERT_EQ(loaded->bitmap.height, 352);
+  const auto near = [](std::uint32_t pixel, std::uint32_t expected) {
+    for (int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>(pixel >> shift & 0xFF) -
+                   static_cast<int>(expected >> shift & 0xFF)) > 24) {
+        return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_PRED2(near, loaded->bitmap.argb[10 * 352 + 10], 0xFFFF0000u);
+  EXPECT_PRED2(near, loaded->bitmap.argb.back(), 0xFF0000FFu);
+  const platform::Bitmap& whole = *loaded->whole;
+  EXPECT_EQ(whole.width, eager->whole->width);
+  EXPECT_EQ(whole.height, eager->whole->height);
+  ASSERT_EQ(whole.argb.size(), eager->whole->argb.size());
+  EXPECT_PRED2(near, whole.argb[2], eager->whole->argb[2]);
+  EXPECT_PRED2(near, whole.argb.back(), 0xFF0000FFu);
   std::filesystem::remove_all(folder);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -14,6 +16,26 @@ struct Bitmap {
   std::vector<std::uint32_t> argb;
 };
 
+// A bitmap that may be made only when it is first read: the whole of a large picture costs the
+// reading of all its rows, which only a control that draws it stretched needs. Made once; empty
+// when it could not be made.
+class LaterBitmap {
+ public:
+  LaterBitmap() = default;
+  LaterBitmap(Bitmap ready) : bitmap_(std::move(ready)) {}
+  explicit LaterBitmap(std::function<Bitmap()> make) : make_(std::move(make)) {}
+
+  const Bitmap& operator*() const {
+    if (make_) bitmap_ = std::exchange(make_, nullptr)();
+    return bitmap_;
+  }
+  const Bitmap* operator->() const { return &**this; }
+
+ private:
+  mutable std::function<Bitmap()> make_;
+  mutable Bitmap bitmap_;
+};
+
 // A picture remembers where it came from: the path of its file, or the name its bytes were
 // decoded under (the windows' own pictures go by the name of the control that holds them, the
 // unreadable-file icon by "unreadable"). It is WIDTH x HEIGHT logical pixels. It keeps no more
@@ -23,11 +45,12 @@ struct Bitmap {
 // - whole: the whole picture in other pixels, when the bitmap does not serve: for an icon the
 //   entry chosen for a finer screen's device size; for a picture larger than any control, the
 //   picture reduced to the largest size it is drawn stretched, in the finest screen's device
-//   pixels. Empty otherwise.
+//   pixels, which a picture loaded from a file reads from it again when it is first drawn so.
+//   Empty otherwise.
 struct Picture {
   Bitmap bitmap;
   std::string source;
-  Bitmap whole;
+  LaterBitmap whole;
   int width = bitmap.width;
   int height = bitmap.height;
 

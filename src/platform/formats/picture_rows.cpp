@@ -14,28 +14,41 @@ std::size_t area(const Bitmap& bitmap) {
 
 }  // namespace
 
-PictureRows::PictureRows(int width, int height, DrawnSide largest)
-    : width_(width), height_(height) {
+ReducedSize reducedSize(int width, int height, DrawnSide largest) {
+  const int device = std::max(largest.logical, largest.device);
+  const int stepX = ceilDiv(width, device);
+  const int stepY = ceilDiv(height, device);
+  return {stepX, stepY, ceilDiv(width, stepX), ceilDiv(height, stepY)};
+}
+
+PictureRows::PictureRows(int width, int height, DrawnSide largest, Keep keep)
+    : width_(width), height_(height), keep_(keep) {
   bitmap_.width = std::min(width, largest.logical);
   bitmap_.height = std::min(height, largest.logical);
-  bitmap_.argb.reserve(area(bitmap_));
-  if (bitmap_.width == width && bitmap_.height == height) return;
-  const int device = std::max(largest.logical, largest.device);
-  stepX_ = ceilDiv(width, device);
-  stepY_ = ceilDiv(height, device);
-  whole_.width = ceilDiv(width, stepX_);
-  whole_.height = ceilDiv(height, stepY_);
+  if (keep != Keep::whole) bitmap_.argb.reserve(area(bitmap_));
+  if (keep == Keep::bitmap || (bitmap_.width == width && bitmap_.height == height)) return;
+  const ReducedSize reduced = reducedSize(width, height, largest);
+  stepX_ = reduced.stepX;
+  stepY_ = reduced.stepY;
+  whole_.width = reduced.width;
+  whole_.height = reduced.height;
   whole_.argb.reserve(area(whole_));
   sums_.resize(static_cast<std::size_t>(whole_.width));
 }
 
 void PictureRows::add(const std::uint32_t* row) {
-  if (row_ < bitmap_.height) bitmap_.argb.insert(bitmap_.argb.end(), row, row + bitmap_.width);
+  if (row_ < bitmap_.height && keep_ != Keep::whole) {
+    bitmap_.argb.insert(bitmap_.argb.end(), row, row + bitmap_.width);
+  }
   if (!sums_.empty()) {
     addToSums(row);
     if ((row_ + 1) % stepY_ == 0 || row_ + 1 == height_) flushSums();
   }
   ++row_;
+}
+
+bool PictureRows::complete() const {
+  return row_ >= (keep_ == Keep::bitmap ? bitmap_.height : height_);
 }
 
 void PictureRows::addToSums(const std::uint32_t* row) {

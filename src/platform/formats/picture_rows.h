@@ -15,6 +15,18 @@ struct DrawnSide {
   int device = 0;
 };
 
+// The size of the whole of a WIDTH x HEIGHT picture that is larger than LARGEST: reduced by
+// whole steps to fit the largest drawn side in device pixels.
+struct ReducedSize {
+  int stepX = 1, stepY = 1;
+  int width = 0, height = 0;
+};
+ReducedSize reducedSize(int width, int height, DrawnSide largest);
+
+// What of a picture is kept: what it is drawn with at its own size and stretched, or one of the
+// two, each of which can be read on its own.
+enum class Keep { both, bitmap, whole };
+
 // Builds a picture from its rows, top row first, keeping only what it can be drawn with: all
 // of it when it fits within the largest drawn side, else its top-left part at its own size and
 // the whole picture reduced by whole steps to fit the largest drawn side in device pixels
@@ -22,13 +34,16 @@ struct DrawnSide {
 // failure to get it (std::bad_alloc) comes before the first row.
 class PictureRows {
  public:
-  PictureRows(int width, int height, DrawnSide largest);
+  PictureRows(int width, int height, DrawnSide largest, Keep keep = Keep::both);
 
   int width() const { return width_; }
   int height() const { return height_; }
   // Adds the next row: width() pixels of ARGB.
   void add(const std::uint32_t* row);
-  // The picture, once height() rows have been added.
+  // True once every row that what is kept needs has been added: the bitmap alone needs only
+  // the rows of its top-left part.
+  bool complete() const;
+  // The picture, once complete; without the bitmap's pixels when only the whole is kept.
   Picture take(std::string source);
 
  private:
@@ -41,6 +56,7 @@ class PictureRows {
 
   int width_;
   int height_;
+  Keep keep_;
   int row_ = 0;
   Bitmap bitmap_;
   Bitmap whole_;

@@ -122,18 +122,19 @@ class PngReader {
   int height_ = 0;
 };
 
-// The rows of READER's image into ROWS. An interlaced image is whole only after its last pass,
-// so it takes the memory of all its pixels on the way.
+// The rows of READER's image into ROWS, as far as ROWS needs them: the rest of the image data
+// is never inflated. An interlaced image is whole only after its last pass, so it is read to
+// its end and takes the memory of all its pixels on the way.
 bool readImage(PngReader& reader, PictureRows& rows) {
   const auto width = static_cast<std::size_t>(reader.width());
   if (reader.interlaced()) {
     std::vector<std::uint32_t> image(width * static_cast<std::size_t>(reader.height()));
     if (!reader.readPasses(image)) return false;
-    for (int y = 0; y < reader.height(); ++y) rows.add(image.data() + y * width);
+    for (int y = 0; !rows.complete(); ++y) rows.add(image.data() + y * width);
     return true;
   }
   std::vector<std::uint32_t> row(width);
-  for (int y = 0; y < reader.height(); ++y) {
+  for (int y = 0; !rows.complete(); ++y) {
     if (!reader.readRow(row.data(), y + 1 == reader.height())) return false;
     rows.add(row.data());
   }
@@ -145,10 +146,10 @@ bool readImage(PngReader& reader, PictureRows& rows) {
 bool isPng(std::string_view bytes) { return bytes.starts_with(kSignature); }
 
 Result<PicturePtr> decodePng(std::string_view bytes, const std::string& source, int maxSide,
-                        DrawnSide largest) {
+                             DrawnSide largest, Keep keep) {
   PngReader reader(bytes);
   if (!reader.readHeader(maxSide)) return Failure{source + ": the PNG image cannot be read"};
-  PictureRows rows(reader.width(), reader.height(), largest);
+  PictureRows rows(reader.width(), reader.height(), largest, keep);
   if (!readImage(reader, rows)) return Failure{source + ": the PNG image is damaged"};
   return PicturePtr(std::make_shared<const Picture>(rows.take(source)));
 }

@@ -4,11 +4,15 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <new>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <variant>
 
 #include "forms/types.h"
@@ -125,11 +129,12 @@ platform::Result<platform::PicturePtr> decodeIcon(std::string_view bytes, const 
 }
 
 platform::Result<platform::PicturePtr> decodeBitmapFile(const platform::IconImage& image,
-                                         const std::string& source) {
+                                                        const std::string& source,
+                                                        platform::Keep keep) {
   const platform::DibRows dib(image);
-  platform::PictureRows rows(image.width, image.height, largestDrawnSide());
+  platform::PictureRows rows(image.width, image.height, largestDrawnSide(), keep);
   std::vector<std::uint32_t> row(static_cast<std::size_t>(image.width));
-  for (int y = 0; y < image.height; ++y) {
+  for (int y = 0; !rows.complete(); ++y) {
     dib.row(y, row.data());
     rows.add(row.data());
   }
@@ -144,34 +149,104 @@ bool withinSizeLimit(const QSize& size) {
   return size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
 }
 
+// What a reader was asked to decode of a picture.
+enum class Decoded { all, bitmapPart, reducedWhole };
+
+// Of a picture of SIZE larger than any control, only what KEEP needs: the part the bitmap
+// keeps, or the whole at its reduced size where the reader can decode it so (a JPEG's reader
+// can; others reduce what they decoded).
+Decoded askForWhatIsKept(QImageReader& reader, QSize size, platform::Keep keep) {
+  const QRect part(0, 0, std::min(size.width(), kLargestDrawnSide),
+                   std::min(size.height(), kLargestDrawnSide));
+  if (!size.isValid() || part.size() == size) return Decoded::all;
+  if (keep == platform::Keep::bitmap) {
+    reader.setClipRect(part);
+    return Decoded::bitmapPart;
+  }
+  if (keep == platform::Keep::whole && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    const platform::ReducedSize reduced =
+        platform::reducedSize(size.width(), size.height(), largestDrawnSide());
+    reader.setScaledSize({reduced.width, reduced.height});
+    return Decoded::reducedWhole;
+  }
+  return Decoded::all;
+}
+
 // A picture in a format the program does not read itself, through Qt's image readers (and
 // so their plug-ins), which allocate at most the allocation limit.
-platform::Result<platform::PicturePtr> decodeOtherPicture(std::string_view bytes, const std::string& source) {
+platform::Result<platform::PicturePtr> decodeOtherPicture(std::string_view bytes,
+                                                          const std::string& source,
+                                                          platform::Keep keep) {
   QByteArray data = borrowed(bytes);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   // Readers that cannot tell the size beforehand are held back by the allocation limit.
-  if (!withinSizeLimit(reader.size())) return refused(source, "the picture is too large");
+  const QSize size = reader.size();
+  if (!withinSizeLimit(size)) return refused(source, "the picture is too large");
+  const Decoded decoded = askForWhatIsKept(reader, size, keep);
   QImage image;
   if (!reader.read(&image)) return refused(source, reader.errorString().toStdString());
   if (!withinSizeLimit(image.size())) return refused(source, "the picture is too large");
   image.convertTo(QImage::Format_ARGB32);
   if (image.isNull()) return refused(source, "not enough memory for the picture");
-  platform::PictureRows rows(image.width(), image.height(), largestDrawnSide());
-  for (int y = 0; y < image.height(); ++y) {
+  if (decoded == Decoded::reducedWhole) {
+    return shown({{}, source, toBitmap(image), size.width(), size.height()});
+  }
+  platform::PictureRows rows(image.width(), image.height(), largestDrawnSide(), keep);
+  for (int y = 0; !rows.complete(); ++y) {
     rows.add(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)));
   }
-  return shown(rows.take(source));
+  platform::Picture picture = rows.take(source);
+  if (decoded == Decoded::bitmapPart) {
+    std::tie(picture.width, picture.height) = std::pair(size.width(), size.height());
+  }
+  return shown(std::move(picture));
 }
 
-platform::Result<platform::PicturePtr> decodeAny(std::string_view bytes, const std::string& source) {
+// The picture in BYTES, keeping what KEEP says of a picture larger than any control; an icon
+// is never larger.
+platform::Result<platform::PicturePtr> decodeAny(std::string_view bytes, const std::string& source,
+                                                 platform::Keep keep) {
   if (platform::hasIconHeader(bytes)) return decodeIcon(bytes, source);
   if (platform::isPng(bytes)) {
-    return platform::decodePng(bytes, source, kMaxPictureSide, largestDrawnSide());
+    return platform::decodePng(bytes, source, kMaxPictureSide, largestDrawnSide(), keep);
   }
-  if (const auto bitmap = platform::readBitmapFile(bytes)) return decodeBitmapFile(*bitmap, source);
-  return decodeOtherPicture(bytes, source);
+  if (const auto bitmap = platform::readBitmapFile(bytes)) {
+    return decodeBitmapFile(*bitmap, source, keep);
+  }
+  return decodeOtherPicture(bytes, source, keep);
+}
+
+// The whole of the picture that the file at PATH held as BYTES, read from the file again;
+// empty when the file no longer holds those bytes, or they cannot be decoded now.
+platform::LaterBitmap wholeLater(const std::string& path, std::string_view bytes) {
+  const std::size_t size = bytes.size();
+  const std::size_t digest = std::hash<std::string_view>{}(bytes);
+  return platform::LaterBitmap([path, size, digest]() -> platform::Bitmap {
+    try {
+      const platform::FileBytes file = readPictureFile(path);
+      const bool same = file.state == platform::FileBytes::State::read &&
+                        file.bytes.size() == size &&
+                        std::hash<std::string_view>{}(file.bytes) == digest;
+      if (!same) return {};
+      const auto picture = decodeAny(file.bytes, path, platform::Keep::whole);
+      return picture ? *(*picture)->whole : platform::Bitmap{};
+    } catch (const std::bad_alloc&) {
+      return {};
+    }
+  });
+}
+
+// The picture in the file at PATH, which held BYTES. Of a picture larger than any control,
+// only the part a control shows at its own size is decoded now, so that a page of them shows
+// at once; its whole is read when it is first drawn stretched.
+platform::Result<platform::PicturePtr> decodeFile(std::string_view bytes, const std::string& path) {
+  platform::Result<platform::PicturePtr> shownPart = decodeAny(bytes, path, platform::Keep::bitmap);
+  if (!shownPart || !(*shownPart)->cut()) return shownPart;
+  platform::Picture picture = **shownPart;
+  picture.whole = wholeLater(path, bytes);
+  return shown(std::move(picture));
 }
 
 }  // namespace
@@ -183,7 +258,7 @@ platform::Result<platform::PicturePtr> QtPictures::load(const std::string& path)
   try {
     const platform::FileBytes file = readPictureFile(path);
     if (file.state != platform::FileBytes::State::read) return refused(path, whyUnread(file.state));
-    return decode(file.bytes, path);
+    return decodeFile(file.bytes, path);
   } catch (const std::bad_alloc&) {
     return refused(path, "not enough memory to read the file");
   }
@@ -191,7 +266,7 @@ platform::Result<platform::PicturePtr> QtPictures::load(const std::string& path)
 
 platform::Result<platform::PicturePtr> QtPictures::decode(std::string_view bytes, const std::string& source) {
   try {
-    return decodeAny(bytes, source);
+    return decodeAny(bytes, source, platform::Keep::both);
   } catch (const std::bad_alloc&) {
     return refused(source, "not enough memory for the picture");
   }

@@ -25,11 +25,11 @@ QByteArray pngOf(const QImage& image) {
 // The picture as a screen of more device pixels draws it at its own size: from an icon's finer
 // entry when it has one, from the part that a control shows of a picture larger than any.
 QPixmap dragPicture(const forms::Picture& picture) {
-  if (picture.whole.argb.empty() || picture.cut()) {
+  if (picture.cut() || picture.whole->argb.empty()) {
     return QPixmap::fromImage(imageOf(picture.bitmap));
   }
-  QPixmap finer = QPixmap::fromImage(imageOf(picture.whole));
-  finer.setDevicePixelRatio(static_cast<double>(picture.whole.width) / picture.bitmap.width);
+  QPixmap finer = QPixmap::fromImage(imageOf(*picture.whole));
+  finer.setDevicePixelRatio(static_cast<double>(picture.whole->width) / picture.bitmap.width);
   return finer;
 }
 

@@ -103,7 +103,7 @@ void syncContent(const forms::Control& control, QWidget* widget) {
 // the larger ones. A picture cut to what a control shows gives its whole only.
 QIcon iconOf(const forms::Picture& picture) {
   QIcon icon;
-  for (const forms::Bitmap* bitmap : {&picture.bitmap, &picture.whole}) {
+  for (const forms::Bitmap* bitmap : {&picture.bitmap, &*picture.whole}) {
     if (bitmap->argb.empty() || (bitmap == &picture.bitmap && picture.cut())) continue;
     const QImage image = imageOf(*bitmap);
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));

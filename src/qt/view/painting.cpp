@@ -176,9 +176,10 @@ QImage pixelArtAt(const QImage& source, const QSize& size) {
 void drawPicture(QPainter& painter, const QRect& target, const forms::Picture& picture) {
   const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
   const bool atOwnSize = target.size() == QSize(picture.width, picture.height);
-  const bool fromWhole =
-      !picture.whole.argb.empty() && (picture.cut() ? !atOwnSize : scale > 1);
-  const forms::Bitmap& bitmap = fromWhole ? picture.whole : picture.bitmap;
+  // Asked for only when it is drawn from: a large picture's whole may be read only then.
+  const bool wantsWhole = picture.cut() ? !atOwnSize : scale > 1;
+  const bool fromWhole = wantsWhole && !picture.whole->argb.empty();
+  const forms::Bitmap& bitmap = fromWhole ? *picture.whole : picture.bitmap;
   // A cut bitmap is the picture's top-left part at its own size.
   const QRect drawn =
       picture.cut() && !fromWhole ? QRect(target.topLeft(), QSize(bitmap.width, bitmap.height))
