@@ -11,7 +11,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "browser/page_view.h"
@@ -45,8 +44,7 @@ std::string readFile(const std::string& path) {
 // The pixel count keeps the decoded entry from being optimised away.
 std::size_t decodeChosenEntry(const std::string& path) {
   const std::string bytes = readFile(path);
-  const platform::IconChoice choice = platform::chooseIconImage(bytes);
-  const auto* entry = std::get_if<platform::IconImage>(&choice);
+  const platform::Result<platform::IconImage> entry = platform::chooseIconImage(bytes);
   if (!entry) throw std::runtime_error(path + ": no entry to show");
   if (entry->kind == platform::IconImageKind::Dib) return platform::decodeIconDib(*entry).argb.size();
   const QByteArray png = QByteArray::fromRawData(entry->data.data(),

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "harness.h"
@@ -23,9 +22,9 @@ bool within(std::string_view part, std::string_view whole) {
 }
 
 // The entry the reader chose lies in the file, and its bitmap decodes at the size it claims.
-void checkChoice(std::string_view file, const platform::IconChoice& choice) {
-  const auto* image = std::get_if<platform::IconImage>(&choice);
-  if (!image) return;
+void checkChoice(std::string_view file, const platform::Result<platform::IconImage>& choice) {
+  if (!choice) return;
+  const platform::IconImage* image = &*choice;
   require(within(image->data, file));
   require(image->width >= 1 && image->width <= platform::kMaxIconSide);
   require(image->height >= 1 && image->height <= platform::kMaxIconSide);

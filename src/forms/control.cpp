@@ -1,7 +1,5 @@
 #include "forms/control.h"
 
-#include <optional>
-
 #include "forms/error.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
@@ -17,8 +15,8 @@ PicturePtr bundled(Runtime& runtime, std::string_view name) {
 
 // The folder a folder list opens on at first: the current folder, else the root.
 std::string startFolder(platform::FileSystem& files) {
-  const std::optional<std::string> current = files.currentFolder();
-  return (current ? files.openableFolder(*current) : std::nullopt).value_or("/");
+  const platform::Result<std::string> current = files.currentFolder();
+  return current ? files.openableFolder(*current).value_or("/") : "/";
 }
 
 }  // namespace
@@ -55,7 +53,10 @@ Control::Control(Form& form, const ControlSpec& spec, Control* container)
       stretch_(spec.stretch),
       value_(spec.value),
       tabIndex_(spec.tabIndex),
-      cancel_(spec.cancel) {
+      cancel_(spec.cancel),
+      spokenName_(spec.spokenName),
+      key_(spec.key),
+      gridColumns_(spec.gridColumns) {
   if (kind_ == ControlKind::FolderList) {
     auto& files = form.runtime().files();
     path_ = startFolder(files);
@@ -152,7 +153,7 @@ void Control::setDrive(const std::string& path) {
 }
 
 void Control::setPath(const std::string& path) {
-  const std::optional<std::string> folder = form_.runtime().files().openableFolder(path);
+  const platform::Result<std::string> folder = form_.runtime().files().openableFolder(path);
   if (!folder) throw Error("Path not found: " + path);
   openFolder(*folder);
 }
@@ -160,7 +161,7 @@ void Control::setPath(const std::string& path) {
 void Control::setPathToDrive(const std::string& drive) {
   auto& files = form_.runtime().files();
   if (!files.driveReady(drive)) throw Error("Device unavailable: " + drive);
-  std::optional<std::string> folder = files.openableFolder(files.currentFolderOfDrive(drive));
+  platform::Result<std::string> folder = files.openableFolder(files.currentFolderOfDrive(drive));
   if (!folder) folder = files.openableFolder(drive);
   if (!folder) throw Error("Device unavailable: " + drive);
   openFolder(*folder);

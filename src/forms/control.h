@@ -81,6 +81,9 @@ class Control final {
 
   int tabIndex() const { return tabIndex_; }
   bool cancelButton() const { return cancel_; }
+  const std::string& spokenName() const { return spokenName_; }
+  const KeyGesture& key() const { return key_; }
+  int gridColumns() const { return gridColumns_; }
 
   // Drive list: the drive is named by its root folder. Setting it to any path selects the
   // drive that holds the path and raises the change event when the drive differs.
@@ -135,6 +138,9 @@ class Control final {
   int value_;
   int tabIndex_;
   bool cancel_;
+  std::string spokenName_;
+  KeyGesture key_;
+  int gridColumns_;
   std::string drive_, path_;
 };
 

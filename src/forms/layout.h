@@ -6,6 +6,35 @@
 
 namespace forms {
 
+struct FormSpec;
+
+// Beside the layout: the keys a window answers to besides its controls' own, each standing for
+// a gesture of the mouse.
+enum class Key {
+  None,
+  Left,
+  Right,
+  Up,
+  Down,
+  Return,
+  Space,
+  PageUp,
+  PageDown,
+  Plus,
+  Copy,
+  Escape,
+  Help
+};
+enum class Gesture { Click, DoubleClick };
+
+// A key that makes its gesture on the control of its row, in the control's window and, where
+// ALSO_IN gives one, in that other window too.
+struct KeyGesture {
+  Key key = Key::None;
+  Gesture gesture = Gesture::Click;
+  const FormSpec& (*alsoIn)() = nullptr;
+};
+
 // One row of a window's layout table. Lines use x1, y1, x2, y2 instead of the box.
 struct ControlSpec {
   ControlKind kind;
@@ -35,6 +64,13 @@ struct ControlSpec {
   bool cancel = false;     // the Escape key presses it
   std::string_view picture = {};   // name of a bundled picture
   std::string_view dragIcon = {};  // name of a bundled picture
+  // Beside the layout: how a person reaches the control without the mouse or without seeing it.
+  std::string_view spokenName = {};  // for a control that shows no text of its own to name it by
+  KeyGesture key = {};
+  // An element of a grid of image slots, this many a row: the arrow keys move a keyboard cursor
+  // among the slots that show a picture, Return and Space click the one under it, and each
+  // shows a tooltip naming its file.
+  int gridColumns = 0;
 };
 
 struct FormSpec {

@@ -52,6 +52,14 @@ Form* Runtime::existing(std::string_view name) const {
   return found ? found->form.get() : nullptr;
 }
 
+std::vector<Form*> Runtime::existingForms() const {
+  std::vector<Form*> forms;
+  for (const auto& [name, slot] : slots_) {
+    if (slot.form) forms.push_back(slot.form.get());
+  }
+  return forms;
+}
+
 void Runtime::close(std::string_view name) {
   Slot* found = slot(name);
   if (!found || !found->form || found->closing) return;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/form.h"
 #include "forms/view.h"
@@ -34,6 +35,8 @@ class Runtime final {
   Form& form(std::string_view name);
   // The window when it exists, without creating it.
   Form* existing(std::string_view name) const;
+  // The windows that exist now.
+  std::vector<Form*> existingForms() const;
   bool isDefined(std::string_view name) const;
 
   // Runs the unload steps and destroys the window; does nothing when it is not open or is

@@ -7,6 +7,7 @@
 namespace varnelo {
 
 using forms::ControlSpec;
+using forms::Key;
 using enum forms::ControlKind;
 
 namespace {
@@ -17,7 +18,7 @@ std::array<std::reference_wrapper<forms::Control>, sizeof...(k)> addSlots(
     std::index_sequence<k...>) {
   return {std::ref(form.add({.kind = Image, .name = "Image1", .index = static_cast<int>(k),
                              .left = places[k][0], .top = places[k][1], .width = 465,
-                             .height = 465, .tag = kNoData}))...};
+                             .height = 465, .tag = kNoData, .gridColumns = 4}))...};
 }
 
 forms::Control& addLine(forms::Form& form, std::string_view name, int x, int y1, int y2,
@@ -36,23 +37,35 @@ struct PictureButtonRow {
   std::string_view panel;
   int left, top, width, height;
   Looks looks;
+  std::string_view spokenName;
+  forms::KeyGesture key = {};
 };
 
+// The commands on the selected icon answer the same keys in the zoom window as here.
+constexpr forms::KeyGesture iconCommandKey(Key key) {
+  return {key, forms::Gesture::Click, &ZoomWindow::spec};
+}
+
 const PictureButtonRow kPictureButtons[] = {
-    {&MainWindow::cmdExitImg, "cmdExitImg", "Picture1", 180, 120, 405, 285, Looks::Plain},
-    {&MainWindow::setImg, "setImg", "Picture1", 3330, 120, 405, 285, Looks::Plain},
-    {&MainWindow::cmdHelpImg, "cmdHelpImg", "Picture1", 3720, 120, 405, 285, Looks::Plain},
-    {&MainWindow::cmdAboutImg, "cmdAboutImg", "Picture1", 4110, 120, 405, 285, Looks::Plain},
-    {&MainWindow::ScanBImg, "ScanBImg", "Picture2", 450, 120, 735, 360, Looks::Paging},
-    {&MainWindow::ScanFImg, "ScanFImg", "Picture2", 1320, 120, 735, 360, Looks::Paging},
+    {&MainWindow::cmdExitImg, "cmdExitImg", "Picture1", 180, 120, 405, 285, Looks::Plain,
+     "Exit"},
+    {&MainWindow::setImg, "setImg", "Picture1", 3330, 120, 405, 285, Looks::Plain, "Settings"},
+    {&MainWindow::cmdHelpImg, "cmdHelpImg", "Picture1", 3720, 120, 405, 285, Looks::Plain,
+     "Help", iconCommandKey(Key::Help)},
+    {&MainWindow::cmdAboutImg, "cmdAboutImg", "Picture1", 4110, 120, 405, 285, Looks::Plain,
+     "About"},
+    {&MainWindow::ScanBImg, "ScanBImg", "Picture2", 450, 120, 735, 360, Looks::Paging,
+     "Previous page", {Key::PageUp}},
+    {&MainWindow::ScanFImg, "ScanFImg", "Picture2", 1320, 120, 735, 360, Looks::Paging,
+     "Next page", {Key::PageDown}},
     {&MainWindow::cmdClipImg, "cmdClipImg", "Picture2", 2550, 90, 630, 285,
-     Looks::FollowingTheLamp},
+     Looks::FollowingTheLamp, "Copy", iconCommandKey(Key::Copy)},
     {&MainWindow::cmdResetImg, "cmdResetImg", "Picture2", 3180, 90, 630, 285,
-     Looks::FollowingTheLamp},
+     Looks::FollowingTheLamp, "Reset", iconCommandKey(Key::Escape)},
     {&MainWindow::cmdIconicImg, "cmdIconicImg", "Picture2", 3810, 90, 315, 285,
-     Looks::FollowingTheLamp},
+     Looks::FollowingTheLamp, "Minimise or restore"},
     {&MainWindow::cmdZoomImg, "cmdZoomImg", "Picture2", 4125, 90, 315, 285,
-     Looks::FollowingTheLamp},
+     Looks::FollowingTheLamp, "Zoom", iconCommandKey(Key::Plus)},
 };
 
 std::string lookName(const PictureButtonRow& row, std::string_view look) {
@@ -63,7 +76,8 @@ std::string lookName(const PictureButtonRow& row, std::string_view look) {
 forms::Control* addButtonImage(forms::Form& form, const PictureButtonRow& row) {
   return &form.add({.kind = Image, .name = row.name, .container = row.panel, .left = row.left,
                     .top = row.top, .width = row.width, .height = row.height,
-                    .picture = lookName(row, "Up")});
+                    .picture = lookName(row, "Up"), .spokenName = row.spokenName,
+                    .key = row.key});
 }
 
 forms::Control* addLook(forms::Form& form, const PictureButtonRow& row, std::string_view look) {
@@ -94,18 +108,20 @@ MainWindow::MainWindow(forms::Form& form)
     : form(form),
       Picture1(form.add({.kind = PictureBox, .name = "Picture1", .left = 0, .top = 0,
                          .width = 4695, .height = 540, .back = forms::kLightGrey, .tabIndex = 1,
-                         .picture = "Picture1", .dragIcon = "unreadable"})),
+                         .picture = "Picture1", .dragIcon = "unreadable",
+                         .spokenName = "Tool panel"})),
       Picture2(form.add({.kind = PictureBox, .name = "Picture2", .left = 0, .top = 2295,
                          .width = 4695, .height = 645, .back = forms::kLightGrey, .tabIndex = 0,
-                         .picture = "Picture2"})),
+                         .picture = "Picture2", .spokenName = "Command panel"})),
       Drive1(form.add({.kind = DriveList, .name = "Drive1", .left = 2355, .top = 555,
                        .width = 2145, .height = 315, .back = forms::kWhite, .font = kGothicFont,
-                       .tabIndex = 2})),
+                       .tabIndex = 2, .spokenName = "Drive"})),
       Dir1(form.add({.kind = FolderList, .name = "Dir1", .left = 2355, .top = 900, .width = 2145,
-                     .height = 1380, .back = forms::kWhite, .font = kGothicFont, .tabIndex = 3})),
+                     .height = 1380, .back = forms::kWhite, .font = kGothicFont, .tabIndex = 3,
+                     .spokenName = "Folder"})),
       Image2(form.add({.kind = Image, .name = "Image2", .left = 2295, .top = 540, .width = 2220,
                        .height = 1755, .tag = "No", .visible = false, .enabled = false,
-                       .picture = "Image2"})),
+                       .picture = "Image2", .spokenName = "About Varnelo"})),
       Label1(form.add({.kind = Label, .name = "Label1", .left = 225, .top = 2070, .width = 4290,
                        .height = 240, .caption = "Label1", .tag = "No", .font = kGothicFont,
                        .bold = true})),
@@ -115,7 +131,8 @@ MainWindow::MainWindow(forms::Form& form)
                         {240, 1575}, {750, 1575}, {1260, 1575}, {1770, 1575}}},
                       std::make_index_sequence<kSlotCount>())),
       cmdSend(form.add({.kind = CommandButton, .name = "cmdSend", .left = 4260, .top = 2070,
-                        .width = 210, .height = 225, .visible = false, .tabIndex = 5})),
+                        .width = 210, .height = 225, .visible = false, .tabIndex = 5,
+                        .spokenName = "Send"})),
       Line1(addLine(form, "Line1", 0, 270, 4110, forms::kWhite, 1)),
       Line2(addLine(form, "Line2", 180, 210, 3960, forms::kDarkGrey, 2)),
       Line3(addLine(form, "Line3", 4545, 420, 4110, forms::kWhite, 2)),

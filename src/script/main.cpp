@@ -3,34 +3,45 @@
 #include <memory>
 #include <string_view>
 
+#include "program/windows.h"
 #include "qt/app/run.h"
 #include "script/script_runner.h"
 
 namespace {
 
-constexpr const char* kSummary =
-    "Usage: varnelo-script [SCRIPT | -]\n"
-    "Runs Varnelo driven by the lines of SCRIPT (standard input when absent or -), one command\n"
-    "a line; blank lines and lines starting with # are skipped.\n"
-    "\n"
-    "Before the start:  program PATH | screen W H | clock YYYY-MM-DD HH:MM:SS | cwd PATH\n"
-    "                   start [COMMAND-LINE TEXT]\n"
-    "Actions:           down CONTROL [BUTTON] [X Y]     up CONTROL [BUTTON] [X Y]\n"
-    "                   move CONTROL BUTTONS X Y        click CONTROL [X Y]\n"
-    "                   dblclick CONTROL [X Y]          pick ZodiViva.Drive1 DRIVE\n"
-    "                   open ZodiViva.Dir1 PATH         type CONTROL TEXT\n"
-    "                   check CONTROL on|off            key WINDOW Escape|Return|Tab|LETTER\n"
-    "                   close|minimize|restore WINDOW   drag WINDOW LEFT TOP\n"
-    "Looking:           get NAME | expect NAME = VALUE | snap WINDOW FILE.png\n"
-    "                   clipboard | save-clipboard FILE.png\n"
-    "\n"
-    "Windows: ZodiViva, ZmForm, SetForm; controls WINDOW.NAME or WINDOW.NAME(INDEX); positions\n"
-    "in twips (15 a pixel) from the control's top-left corner, its centre by default. BUTTON:\n"
-    "left, right, middle; BUTTONS: none or names joined by +.\n"
-    "Events print as they happen: ! message, ! beep, ! sound, ! run, ! activate, ! keys,\n"
-    "! clipboard, ! pointer, ! end.\n"
-    "Exit status: 0 all held, 1 an expect failed, 2 a bad line (printed as ? LINE: WHY).\n"
-    "The whole language: man varnelo-script.\n";
+// Prints the summary of the language, the windows named as their declarations name them.
+void printSummary(std::ostream& out) {
+  const std::string_view main = varnelo::MainWindow::spec().name;
+  out << "Usage: varnelo-script [SCRIPT | -]\n"
+         "Runs Varnelo driven by the lines of SCRIPT (standard input when absent or -), one "
+         "command\n"
+         "a line; blank lines and lines starting with # are skipped.\n"
+         "\n"
+         "Before the start:  program PATH | screen W H | clock YYYY-MM-DD HH:MM:SS | cwd PATH\n"
+         "                   start [COMMAND-LINE TEXT]\n"
+         "Actions:           down CONTROL [BUTTON] [X Y]     up CONTROL [BUTTON] [X Y]\n"
+         "                   move CONTROL BUTTONS X Y        click CONTROL [X Y]\n"
+         "                   dblclick CONTROL [X Y]          pick "
+      << main << ".Drive1 DRIVE\n"
+      << "                   open " << main
+      << ".Dir1 PATH         type CONTROL TEXT\n"
+         "                   check CONTROL on|off            key WINDOW Escape|Return|Tab|LETTER\n"
+         "                   close|minimize|restore WINDOW   drag WINDOW LEFT TOP\n"
+         "Looking:           get NAME | expect NAME = VALUE | snap WINDOW FILE.png\n"
+         "                   clipboard | save-clipboard FILE.png\n"
+         "\n"
+         "Windows: "
+      << main << ", " << varnelo::ZoomWindow::spec().name << ", "
+      << varnelo::SettingsWindow::spec().name
+      << "; controls WINDOW.NAME or WINDOW.NAME(INDEX); positions\n"
+         "in twips (15 a pixel) from the control's top-left corner, its centre by default. "
+         "BUTTON:\n"
+         "left, right, middle; BUTTONS: none or names joined by +.\n"
+         "Events print as they happen: ! message, ! beep, ! sound, ! run, ! activate, ! keys,\n"
+         "! clipboard, ! pointer, ! end.\n"
+         "Exit status: 0 all held, 1 an expect failed, 2 a bad line (printed as ? LINE: WHY).\n"
+         "The whole language: man varnelo-script.\n";
+}
 
 }  // namespace
 
@@ -38,7 +49,7 @@ constexpr const char* kSummary =
 // SCRIPT is absent or "-").
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::cout << kSummary;
+    printSummary(std::cout);
     return 0;
   }
   if (argc > 2) {

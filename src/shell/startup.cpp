@@ -49,8 +49,8 @@ void OpenStartFolder(Program& program, const std::string& startDir) {
 // A folder named on the command line is opened as a start folder, and scanned even when the
 // folder list already shows it: the user asked to browse it.
 void OpenCommandLineFolder(Program& program, const std::string& folder) {
-  const bool shown =
-      program.sys.files.openableFolder(folder) == program.ZodiViva().Dir1.path();
+  const platform::Result<std::string> opened = program.sys.files.openableFolder(folder);
+  const bool shown = opened && *opened == program.ZodiViva().Dir1.path();
   OpenStartFolder(program, folder);
   if (shown) ScanFolder(program);
 }

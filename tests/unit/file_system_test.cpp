@@ -19,6 +19,11 @@ using Names = std::vector<std::string>;
 
 namespace {
 
+// The folder a call gave, or none when it failed.
+std::optional<std::string> given(const platform::Result<std::string>& folder) {
+  return folder ? std::optional(*folder) : std::nullopt;
+}
+
 TEST(Drives, TakesTheVolumesAUserWouldPickFromTheMountTable) {
   const std::string mounts =
       "/dev/vda1 / ext4 rw,relatime 0 0\n"
@@ -112,7 +117,9 @@ TEST_F(SystemFileSystem, OpenableFolderGivesTheNormalisedAbsolutePath) {
       {"/", "/"},
       {"//", "/"},
   };
-  for (const auto& c : cases) EXPECT_EQ(system_->openableFolder(c.path), c.openable) << c.path;
+  for (const auto& c : cases) {
+    EXPECT_EQ(given(system_->openableFolder(c.path)), c.openable) << c.path;
+  }
 }
 
 TEST_F(SystemFileSystem, IsFolderTellsFoldersFromOtherFiles) {
@@ -136,8 +143,8 @@ TEST_F(SystemFileSystem, OpenableFolderResolvesARelativePathAgainstTheCurrentFol
   folder("icons");
   const fs::path before = fs::current_path();
   fs::current_path(root_.path());
-  EXPECT_EQ(system_->currentFolder(), root_.path().string());
-  EXPECT_EQ(system_->openableFolder("icons/../icons"), (root_ / "icons").string());
+  EXPECT_EQ(given(system_->currentFolder()), root_.path().string());
+  EXPECT_EQ(given(system_->openableFolder("icons/../icons")), (root_ / "icons").string());
   EXPECT_EQ(system_->driveOf("icons"), system_->driveOf(root_.path().string()));
   fs::current_path(before);
 }
@@ -146,7 +153,7 @@ TEST_F(SystemFileSystem, UnreadableFoldersAreNotOpenable) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
   const fs::path locked = folder("locked");
   fs::permissions(locked, fs::perms::none);
-  EXPECT_EQ(system_->openableFolder(locked.string()), std::nullopt);
+  EXPECT_EQ(given(system_->openableFolder(locked.string())), std::nullopt);
   EXPECT_TRUE(system_->isFolder(locked.string()));
   EXPECT_EQ(system_->subfolders(locked.string()), Names{});
   EXPECT_EQ(listAll(locked.string() + "/", "*"), Names{});

@@ -55,8 +55,8 @@ TEST(IconDib, DecodesEachDepthWithItsTransparency) {
   for (const PixelCase& c : cases) {
     const std::string file = iconFile({{dibBytes(c.dib), 2, 2, 1, 0}});
     const auto choice = platform::chooseIconImage(file);
-    ASSERT_TRUE(std::holds_alternative<platform::IconImage>(choice)) << c.name;
-    const platform::Bitmap bitmap = platform::decodeIconDib(std::get<platform::IconImage>(choice));
+    ASSERT_TRUE(choice) << c.name;
+    const platform::Bitmap bitmap = platform::decodeIconDib(*choice);
     EXPECT_EQ(bitmap.width, 2) << c.name;
     EXPECT_EQ(bitmap.height, 2) << c.name;
     EXPECT_EQ(bitmap.argb, c.argb) << c.name;
@@ -70,7 +70,7 @@ TEST(IconDib, ReadsPaddedRowsFromTheBottom) {
       {}};
   const std::string file = iconFile({{dibBytes(dib), 3, 3, 1, 8}});
   const platform::Bitmap bitmap =
-      platform::decodeIconDib(std::get<platform::IconImage>(platform::chooseIconImage(file)));
+      platform::decodeIconDib(*platform::chooseIconImage(file));
   const std::vector<std::uint32_t> expected = {0xFF000001, 0xFF000001, 0xFF000001,
                                                0xFF000002, 0xFF000002, 0xFF000002,
                                                0xFF000003, 0xFF000003, 0xFF000003};

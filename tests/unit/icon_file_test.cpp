@@ -14,9 +14,9 @@ using platform::IconImage;
 using platform::IconImageKind;
 
 // Index of the entry whose data the choice points at, or -1.
-int chosenIndex(const std::string& file, const platform::IconChoice& choice) {
-  const auto* image = std::get_if<IconImage>(&choice);
-  if (image == nullptr) return -1;
+int chosenIndex(const std::string& file, const platform::Result<IconImage>& choice) {
+  if (!choice) return -1;
+  const IconImage* image = &*choice;
   const auto offset = static_cast<std::size_t>(image->data.data() - file.data());
   for (std::size_t i = 0; i < get16(file, 4); ++i) {
     if (entryOffset(file, i) == offset) return static_cast<int>(i);
@@ -103,13 +103,13 @@ TEST(IconFileChoice, PicksTheEntryForAThumbnail) {
 
 TEST(IconFileChoice, ReadsSizeAndDepthFromTheImage) {
   const IconImage png =
-      std::get<IconImage>(platform::chooseIconImage(iconFile({pngEntry(20, 18)})));
+      *platform::chooseIconImage(iconFile({pngEntry(20, 18)}));
   EXPECT_EQ(png.kind, IconImageKind::Png);
   EXPECT_EQ(png.width, 20);
   EXPECT_EQ(png.height, 18);
   EXPECT_EQ(png.depth, 32);
   const std::string file = iconFile({pngEntry(256, 256), dibEntry(48, 48, 4)});
-  const IconImage dib = std::get<IconImage>(platform::chooseIconImage(file));
+  const IconImage dib = *platform::chooseIconImage(file);
   EXPECT_EQ(dib.kind, IconImageKind::Dib);
   EXPECT_EQ(dib.width, 48);
   EXPECT_EQ(dib.height, 48);
@@ -137,7 +137,7 @@ TEST(IconFileChoice, PassesOverADamagedEntry) {
 TEST(IconFileChoice, AcceptsADirectoryHeightCountingTheMaskRows) {
   Entry entry = dibEntry(16, 16, 8);
   entry.height = 32;
-  const IconImage image = std::get<IconImage>(platform::chooseIconImage(iconFile({entry})));
+  const IconImage image = *platform::chooseIconImage(iconFile({entry}));
   EXPECT_EQ(image.width, 16);
   EXPECT_EQ(image.height, 16);
 }
@@ -226,12 +226,11 @@ TEST(IconFileDamage, RejectsDamagedFiles) {
   };
   for (const DamageCase& c : cases) {
     std::string file = iconFile({c.entry});
-    ASSERT_TRUE(std::holds_alternative<IconImage>(platform::chooseIconImage(file))) << c.name;
+    ASSERT_TRUE(platform::chooseIconImage(file)) << c.name;
     c.damage(file);
     const auto choice = platform::chooseIconImage(file);
-    const auto* error = std::get_if<IconError>(&choice);
-    ASSERT_NE(error, nullptr) << c.name;
-    EXPECT_EQ(*error, c.error) << c.name;
+    ASSERT_FALSE(choice) << c.name;
+    EXPECT_EQ(choice.error(), c.error) << c.name;
   }
 }
 
@@ -243,15 +242,15 @@ TEST(IconFileDamage, EveryTruncationFailsCleanly) {
     const std::unique_ptr<char[]> prefix(new char[length]);
     std::copy_n(whole.data(), length, prefix.get());
     const auto choice = platform::chooseIconImage({prefix.get(), length});
-    if (const auto* image = std::get_if<IconImage>(&choice)) {
+    if (choice) {
+      const IconImage* image = &*choice;
       EXPECT_LE(image->data.data() + image->data.size(), prefix.get() + length);
       EXPECT_NE(image->width, 32) << "the last entry cannot survive a cut at " << length;
     }
   }
   const std::string one = iconFile({dibEntry(32, 32, 8)});
   for (std::size_t length = 0; length < one.size(); ++length) {
-    EXPECT_TRUE(std::holds_alternative<IconError>(platform::chooseIconImage(one.substr(0, length))))
-        << length;
+    EXPECT_FALSE(platform::chooseIconImage(one.substr(0, length))) << length;
   }
 }
 

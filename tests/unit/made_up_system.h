@@ -54,17 +54,19 @@ class MadeUpFiles final : public platform::FileSystem {
   bool driveReady(const std::string& drive) override {
     return drive == "/" ? rootReady : floppyReady;
   }
-  bool isFolder(const std::string& path) override { return openableFolder(path).has_value(); }
-  std::optional<std::string> openableFolder(const std::string& path) override {
+  bool isFolder(const std::string& path) override {
+    return static_cast<bool>(openableFolder(path));
+  }
+  platform::Result<std::string> openableFolder(const std::string& path) override {
     std::string folder = path.size() > 1 && path.ends_with('/') ? path.substr(0, path.size() - 1)
                                                                 : path;
-    if (!folders.contains(folder)) return std::nullopt;
+    if (!folders.contains(folder)) return platform::Failure{path + ": no such folder"};
     return folder;
   }
   std::vector<std::string> subfolders(const std::string& folder) override {
     return subfolderNames[folder];
   }
-  std::optional<std::string> currentFolder() override { return "/icons"; }
+  platform::Result<std::string> currentFolder() override { return std::string("/icons"); }
   // Each listing of a folder yields the next entry of its queue of name lists (none: empty).
   std::unique_ptr<platform::FolderListing> list(const std::string& folder,
                                                 const std::string&) override {

@@ -93,8 +93,8 @@ TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
     const std::string bytes = fileBytes(item.path());
     const auto choice = platform::chooseIconImage(bytes);
     if (const auto* chosen = std::get_if<Chosen>(&known->second)) {
-      const auto* image = std::get_if<IconImage>(&choice);
-      ASSERT_NE(image, nullptr) << name;
+      ASSERT_TRUE(choice) << name;
+      const IconImage* image = &*choice;
       EXPECT_EQ(image->width, chosen->width) << name;
       EXPECT_EQ(image->height, chosen->height) << name;
       EXPECT_EQ(image->depth, chosen->depth) << name;
@@ -105,9 +105,8 @@ TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
       EXPECT_EQ(picture->bitmap.argb.size(), 32u * 32u) << name;
       EXPECT_EQ(picture->source, path) << name;
     } else {
-      const auto* error = std::get_if<IconError>(&choice);
-      ASSERT_NE(error, nullptr) << name;
-      EXPECT_EQ(*error, std::get<IconError>(known->second)) << name;
+      ASSERT_FALSE(choice) << name;
+      EXPECT_EQ(choice.error(), std::get<IconError>(known->second)) << name;
       EXPECT_FALSE(pictures.load(path)) << name;
     }
   }
@@ -117,9 +116,8 @@ TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
 // Qt's own icon reader serves as a second opinion on the bitmap entry chosen from a file. It
 // may keep pixels premultiplied, so they are compared so. The number of entries compared.
 int compareWithQtsIconReader(const std::string& bytes, const std::string& name) {
-  const auto choice = platform::chooseIconImage(bytes);
-  const auto* chosen = std::get_if<IconImage>(&choice);
-  if (chosen == nullptr || chosen->kind != IconImageKind::Dib) return 0;
+  const auto chosen = platform::chooseIconImage(bytes);
+  if (!chosen || chosen->kind != IconImageKind::Dib) return 0;
   const platform::Bitmap ours = platform::decodeIconDib(*chosen);
   QByteArray data = QByteArray::fromStdString(bytes);
   QBuffer buffer(&data);
@@ -307,7 +305,7 @@ TEST(QtPicturesDecode, UndecodableChosenEntryMakesTheFileUnreadable) {
   Entry png = pngEntry(32, 32);
   png.data.replace(png.data.find("IDAT") + 4, 8, "garbage!");
   const std::string file = iconFile({png, dibEntry(16, 16, 4)});
-  ASSERT_EQ(std::get<IconImage>(platform::chooseIconImage(file)).kind, IconImageKind::Png);
+  ASSERT_EQ(platform::chooseIconImage(file)->kind, IconImageKind::Png);
   EXPECT_FALSE(qt::QtPictures().decode(file, "broken.ico"));
 }
 

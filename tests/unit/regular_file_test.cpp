@@ -13,9 +13,18 @@
 #include "temporary_folder.h"
 
 namespace fs = std::filesystem;
-using State = platform::FileBytes::State;
 
 namespace {
+
+// What became of a read, as the tables below name it.
+enum class State { missing, read, unreadable, tooLarge };
+
+State stateOf(const platform::Result<std::string>& file) {
+  if (file) return State::read;
+  if (file.error() == std::errc::no_such_file_or_directory) return State::missing;
+  if (file.error() == std::errc::file_too_large) return State::tooLarge;
+  return State::unreadable;
+}
 
 class RegularFileTest : public ::testing::Test {
  protected:
@@ -54,24 +63,25 @@ TEST_F(RegularFileTest, OnlyARegularFileIsRead) {
   const HangGuard guard;
   for (const KindCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const platform::FileBytes file = platform::readRegularFile(c.path);
-    EXPECT_EQ(file.state, c.state);
+    const platform::Result<std::string> file = platform::readRegularFile(c.path);
+    EXPECT_EQ(stateOf(file), c.state);
     if (c.state != State::read) {
-      EXPECT_EQ(file.bytes, "");
+      EXPECT_FALSE(file.cause().empty());
     }
   }
-  const platform::FileBytes plain = platform::readRegularFile((folder_ / "plain").string());
-  EXPECT_EQ(plain.bytes, "[Varnelo]\nSave=Yes\n");
+  const platform::Result<std::string> plain =
+      platform::readRegularFile((folder_ / "plain").string());
+  EXPECT_EQ(*plain, "[Varnelo]\nSave=Yes\n");
   ::close(listening);
 }
 
 TEST_F(RegularFileTest, MoreThanTheLimitIsTooLarge) {
   std::ofstream(folder_ / "ten", std::ios::binary) << "0123456789";
   const std::string path = (folder_ / "ten").string();
-  EXPECT_EQ(platform::readRegularFile(path, 10).state, State::read);
-  const platform::FileBytes over = platform::readRegularFile(path, 9);
-  EXPECT_EQ(over.state, State::tooLarge);
-  EXPECT_EQ(over.bytes, "");
+  EXPECT_EQ(stateOf(platform::readRegularFile(path, 10)), State::read);
+  const platform::Result<std::string> over = platform::readRegularFile(path, 9);
+  EXPECT_EQ(stateOf(over), State::tooLarge);
+  EXPECT_FALSE(over.cause().empty());
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ TEST(SampleIcons, EachShowsA32EntryWithTransparency) {
   for (const SampleCase& sample : cases) {
     SCOPED_TRACE(sample.file);
     const std::string file = readSample(sample.file);
-    const platform::IconChoice choice = platform::chooseIconImage(file);
-    const auto* image = std::get_if<IconImage>(&choice);
-    ASSERT_NE(image, nullptr);
+    const platform::Result<IconImage> choice = platform::chooseIconImage(file);
+    ASSERT_TRUE(choice);
+    const IconImage* image = &*choice;
     EXPECT_EQ(image->width, 32);
     EXPECT_EQ(image->height, 32);
     EXPECT_EQ(image->depth, sample.shownDepth);

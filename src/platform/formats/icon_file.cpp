@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/formats/byte_at.h"
@@ -12,6 +14,9 @@
 namespace platform {
 
 namespace {
+
+// An entry read, or the fault that keeps it from being shown.
+using IconChoice = std::variant<IconImage, IconError>;
 
 constexpr std::size_t kHeaderSize = 6;
 constexpr std::size_t kDirectoryEntrySize = 16;
@@ -237,7 +242,27 @@ IconChoice bestIconImage(std::string_view file, int side, Preference preference)
 std::optional<IconError> readEntries(std::string_view file,
                                      const std::function<void(const IconChoice&)>& use);
 
+Result<IconImage> asResult(const IconChoice& choice) {
+  if (const auto* error = std::get_if<IconError>(&choice)) {
+    return Failure{std::string(describe(*error)), *error};
+  }
+  return std::get<IconImage>(choice);
+}
+
+class IconErrorCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "icon"; }
+  std::string message(int error) const override {
+    return std::string(describe(static_cast<IconError>(error)));
+  }
+};
+
 }  // namespace
+
+std::error_code make_error_code(IconError error) {
+  static const IconErrorCategory category;
+  return {static_cast<int>(error), category};
+}
 
 std::string_view describe(IconError error) {
   switch (error) {
@@ -280,12 +305,12 @@ bool hasIconHeader(std::string_view file) {
   return type == 1 || type == 2;
 }
 
-IconChoice chooseIconImage(std::string_view file, int side) {
-  return bestIconImage(file, side, preferred);
+Result<IconImage> chooseIconImage(std::string_view file, int side) {
+  return asResult(bestIconImage(file, side, preferred));
 }
 
-IconChoice chooseThumbnailImage(std::string_view file, int side) {
-  return bestIconImage(file, side, preferredForThumbnail);
+Result<IconImage> chooseThumbnailImage(std::string_view file, int side) {
+  return asResult(bestIconImage(file, side, preferredForThumbnail));
 }
 
 std::vector<IconImage> readableIconImages(std::string_view file) {

@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <variant>
+#include <system_error>
 #include <vector>
+
+#include "platform/formats/result.h"
 
 namespace platform {
 
-// Why an icon or cursor file, or one of its entries, cannot be shown.
+// Why an icon or cursor file, or one of its entries, cannot be shown. As an error code, none
+// is 0: that means no error.
 enum class IconError {
-  NotAnIcon,           // the header is not that of an icon or cursor file
+  NotAnIcon = 1,       // the header is not that of an icon or cursor file
   NoEntries,           // the directory lists nothing
   DirectoryTruncated,  // the file ends inside the directory
   EntryOutsideFile,    // an entry's data range runs past the end of the file
@@ -24,6 +27,8 @@ enum class IconError {
 };
 
 std::string_view describe(IconError error);
+// The icon reader's faults as error codes: a failure says which it met.
+std::error_code make_error_code(IconError error);
 
 // The largest icon image the format can hold, in either direction.
 constexpr int kMaxIconSide = 256;
@@ -57,8 +62,6 @@ struct IconImage {
   DibLayout dib;          // for bitmap entries only
 };
 
-using IconChoice = std::variant<IconImage, IconError>;
-
 // The bitmap of a bitmap (BMP) file of the kinds an icon entry holds (no run-length
 // compression, no alpha channel), at most kMaxPictureSide either way, its rows either way up;
 // none when the file is not such a bitmap, so that it is left to other readers.
@@ -69,17 +72,21 @@ bool hasIconHeader(std::string_view file);
 
 // The entry shown at SIDE x SIDE on a 32-bit display: among the readable entries the largest
 // not exceeding SIDE x SIDE, else the smallest larger one; the deepest of equal sizes, the
-// first of equal depths. When no entry is readable, the fault of the first entry. SIDE is
-// 32 on a screen of one device pixel to a logical pixel, 64 at twice that.
-IconChoice chooseIconImage(std::string_view file, int side = kShownIconSide);
+// first of equal depths. When no entry is readable, the fault of the first entry, described
+// (the file's bytes have no name to give). SIDE is 32 on a screen of one device pixel to a
+// logical pixel, 64 at twice that.
+Result<IconImage> chooseIconImage(std::string_view file, int side = kShownIconSide);
 
 // The entry a thumbnail of SIDE x SIDE is made from: among the readable entries the smallest
 // at least SIDE x SIDE, else the largest; the deepest of equal sizes, the first of equal
 // depths. When no entry is readable, the fault of the first entry.
-IconChoice chooseThumbnailImage(std::string_view file, int side);
+Result<IconImage> chooseThumbnailImage(std::string_view file, int side);
 
 // The readable entries of an icon or cursor file, in the order of its directory; none when the
 // file's header or directory cannot be read.
 std::vector<IconImage> readableIconImages(std::string_view file);
 
 }  // namespace platform
+
+template <>
+struct std::is_error_code_enum<platform::IconError> : std::true_type {};

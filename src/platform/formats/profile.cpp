@@ -18,8 +18,9 @@ namespace {
 // The key's value, or nothing when the file, the section or the key is missing.
 std::optional<std::string> lookUp(const std::string& path, const std::string& section,
                                   const std::string& key) {
-  const FileBytes contents = readRegularFile(path, kMaxProfileBytes);
-  const ini::Location at = ini::locate(contents.bytes, section, key);
+  const Result<std::string> contents = readRegularFile(path, kMaxProfileBytes);
+  const ini::Location at =
+      ini::locate(contents ? std::string_view(*contents) : std::string_view(), section, key);
   if (!at.keyFound) return std::nullopt;
   return std::string(at.value);
 }
@@ -34,9 +35,14 @@ std::string homeFolder() {
 // Puts TEXT in place as the file PATH, which the name NAMED leads to. Only the folder of a
 // file named as it is may be made: a link's target is written only where its folder is. A
 // file that the reads would take for absent is not made.
-bool save(const std::string& named, const std::string& path, const std::string& text) {
-  if (text.size() > kMaxProfileBytes) return false;
-  if (path == named && !ini::makeFolderOf(path)) return false;
+Result<void> save(const std::string& named, const std::string& path, const std::string& text) {
+  if (text.size() > kMaxProfileBytes) {
+    return Failure{path + ": the settings would be too large",
+                   std::make_error_code(std::errc::file_too_large)};
+  }
+  if (path == named) {
+    if (Result<void> folder = ini::makeFolderOf(path); !folder) return folder;
+  }
   return ini::replaceFile(path, text);
 }
 
@@ -67,14 +73,14 @@ int Profile::writeString(const std::string& section, const std::string& key,
 int Profile::writeStrings(const std::string& section, std::span<const ProfileEntry> entries,
                           const std::string& file) const {
   const std::string named = pathOf(file);
-  const std::optional<std::string> path = ini::replacedFile(named);
+  const Result<std::string> path = ini::replacedFile(named);
   if (!path) return 0;
-  const FileBytes old = readRegularFile(*path, kMaxProfileBytes);
+  const Result<std::string> old = readRegularFile(*path, kMaxProfileBytes);
   // A file that exists but cannot be read (or is too large to be) would lose its lines if
   // rewritten.
-  if (old.state != FileBytes::State::missing && old.state != FileBytes::State::read) return 0;
-  if (old.state == FileBytes::State::read && !ini::writable(*path)) return 0;
-  std::string text = old.bytes;
+  if (!old && old.error() != std::errc::no_such_file_or_directory) return 0;
+  if (old && !ini::writable(*path)) return 0;
+  std::string text = old ? *old : std::string();
   std::size_t written = 0;
   for (const ProfileEntry& entry : entries) {
     // A line end in a value (a folder name may hold one) would add lines of its own to the file.

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <system_error>
 #include <vector>
 
 namespace platform::ini {
@@ -51,6 +53,13 @@ bool writeAll(int fd, std::string_view bytes) {
   }
   return true;
 }
+
+// PATH's failure: what was being done, and the system's reason.
+Failure failed(const std::string& path, std::string_view doing, std::error_code error) {
+  return {path + ": " + std::string(doing) + ": " + error.message(), error};
+}
+
+std::error_code lastError() { return {errno, std::system_category()}; }
 
 std::string folderOf(const std::string& path) {
   const std::string folder = fs::path(path).parent_path().string();
@@ -118,31 +127,38 @@ bool copyAttributes(int from, int to) {
 }
 
 // Writes BYTES into the temporary NAME of the folder DIR and renames it over FILE, giving it
-// first what the old file OLD has besides its bytes (none for a new file).
-bool renameOver(const Fd& dir, const std::string& temporary, const std::string& file,
-                std::string_view bytes, const Fd& old) {
+// first what the old file OLD has besides its bytes (none for a new file). The system's reason
+// when it fails.
+std::optional<std::error_code> renameOver(const Fd& dir, const std::string& temporary,
+                                          const std::string& file, std::string_view bytes,
+                                          const Fd& old) {
   ::unlinkat(dir.get(), temporary.c_str(), 0);  // left by a save that was killed
   Fd out(::openat(dir.get(), temporary.c_str(),
                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-  if (!out) return false;
+  if (!out) return lastError();
   bool ok = (!old || copyAttributes(old.get(), out.get())) && writeAll(out.get(), bytes) &&
             ::fsync(out.get()) == 0;
   ok = out.close() && ok;
   ok = ok && ::renameat(dir.get(), temporary.c_str(), dir.get(), file.c_str()) == 0;
-  if (!ok) ::unlinkat(dir.get(), temporary.c_str(), 0);
-  return ok;
+  if (ok) return std::nullopt;
+  const std::error_code error = lastError();
+  ::unlinkat(dir.get(), temporary.c_str(), 0);
+  return error;
 }
 
 }  // namespace
 
-std::optional<std::string> replacedFile(const std::string& path) {
+Result<std::string> replacedFile(const std::string& path) {
   fs::path file = path;
   for (int hops = 0;; ++hops) {
     std::error_code error;
     if (!fs::is_symlink(fs::symlink_status(file, error))) return file.string();
-    if (hops == kMaxLinks) return std::nullopt;
+    if (hops == kMaxLinks) {
+      return failed(path, "following its links",
+                    std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    }
     const fs::path target = fs::read_symlink(file, error);
-    if (error) return std::nullopt;
+    if (error) return failed(path, "reading the link " + file.string(), error);
     file = target.is_absolute() ? target : file.parent_path() / target;
   }
 }
@@ -153,27 +169,32 @@ bool writable(const std::string& path) {
          ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-bool makeFolderOf(const std::string& path) {
+Result<void> makeFolderOf(const std::string& path) {
   const std::string folder = folderOf(path);
   std::error_code error;
   fs::create_directories(folder, error);
-  return fs::is_directory(folder, error);
+  std::error_code looking;
+  if (fs::is_directory(folder, looking)) return {};
+  return failed(path, "making its folder",
+                error ? error : std::make_error_code(std::errc::not_a_directory));
 }
 
-bool replaceFile(const std::string& path, std::string_view bytes) {
+Result<void> replaceFile(const std::string& path, std::string_view bytes) {
   const Fd dir(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!dir) return false;
+  if (!dir) return failed(path, "opening its folder", lastError());
   // Two programs saving at once take turns on the one temporary name. A file system without
   // locks goes on unlocked.
   ::flock(dir.get(), LOCK_EX);
   const std::string file = fs::path(path).filename().string();
   const Fd old(::openat(dir.get(), file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!old && errno != ENOENT) return false;
-  if (!renameOver(dir, "." + file + ".saving", file, bytes, old)) return false;
+  if (!old && errno != ENOENT) return failed(path, "opening the old file", lastError());
+  if (const auto error = renameOver(dir, "." + file + ".saving", file, bytes, old)) {
+    return failed(path, "writing the new file", *error);
+  }
   // Makes the rename itself durable. The new file is in place by now, and some file systems
   // refuse fsync on a folder, so its result does not decide success.
   ::fsync(dir.get());
-  return true;
+  return {};
 }
 
 }  // namespace platform::ini

@@ -5,57 +5,68 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
+#include <system_error>
 
 namespace platform {
 namespace {
 
-// Reads to the end, or until more than LIMIT bytes arrived; false on a read error.
-bool readAll(int fd, std::size_t limit, std::string& out) {
+// Reads to the end, or until more than LIMIT bytes arrived; the system's error number of a
+// failed read, else 0.
+int readAll(int fd, std::size_t limit, std::string& out) {
   char chunk[65536];
   for (;;) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got == 0) return true;
+    if (got == 0) return 0;
     if (got < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return errno;
     }
     out.append(chunk, static_cast<std::size_t>(got));
-    if (out.size() > limit) return true;
+    if (out.size() > limit) return 0;
   }
 }
 
+Failure failed(const std::string& path, std::string_view why, std::error_code error) {
+  return {path + ": " + std::string(why), error};
+}
+
+Failure failedWithErrno(const std::string& path, int error) {
+  return failed(path, error == ENOENT ? "the file cannot be opened" : "the file cannot be read",
+                {error, std::system_category()});
+}
+
+Failure tooLarge(const std::string& path) {
+  return failed(path, "the file is too large", std::make_error_code(std::errc::file_too_large));
+}
+
+// Closes the file descriptor when it goes.
+struct Closing {
+  int fd;
+  ~Closing() { ::close(fd); }
+};
+
 }  // namespace
 
-FileBytes readRegularFile(const std::string& path, std::size_t limit) {
-  FileBytes file;
+Result<std::string> readRegularFile(const std::string& path, std::size_t limit) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    file.state = errno == ENOENT ? FileBytes::State::missing : FileBytes::State::unreadable;
-    return file;
-  }
+  if (fd < 0) return failedWithErrno(path, errno);
+  const Closing closing{fd};
   struct stat info {};
-  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (::fstat(fd, &info) != 0) return failedWithErrno(path, errno);
+  if (!S_ISREG(info.st_mode)) {
+    return failed(path, "the file cannot be read: it is no regular file",
+                  std::make_error_code(std::errc::invalid_argument));
+  }
   const auto size = static_cast<std::size_t>(info.st_size);
   // A size above the limit is final; one below it is only a hint: files under /proc report 0
   // and still have bytes, and a growing file may pass the limit while it is read.
-  if (regular && size > limit) {
-    ::close(fd);
-    file.state = FileBytes::State::tooLarge;
-    return file;
-  }
-  if (regular) file.bytes.reserve(size);
-  const bool ok = regular && readAll(fd, limit, file.bytes);
-  ::close(fd);
-  if (!ok) {
-    file.state = FileBytes::State::unreadable;
-  } else if (file.bytes.size() > limit) {
-    file.state = FileBytes::State::tooLarge;
-  } else {
-    file.state = FileBytes::State::read;
-    return file;
-  }
-  file.bytes.clear();
-  return file;
+  if (size > limit) return tooLarge(path);
+  std::string bytes;
+  bytes.reserve(size);
+  if (const int error = readAll(fd, limit, bytes); error != 0) return failedWithErrno(path, error);
+  if (bytes.size() > limit) return tooLarge(path);
+  return bytes;
 }
 
 }  // namespace platform

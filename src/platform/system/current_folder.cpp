@@ -3,12 +3,18 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+
 namespace platform {
 
-std::optional<std::string> processCurrentFolder() {
+Result<std::string> processCurrentFolder() {
   char folder[PATH_MAX];
-  if (!getcwd(folder, sizeof folder)) return std::nullopt;
-  return folder;
+  if (!getcwd(folder, sizeof folder)) {
+    const std::error_code error(errno, std::system_category());
+    return Failure{"the current folder: " + error.message(), error};
+  }
+  return std::string(folder);
 }
 
 }  // namespace platform

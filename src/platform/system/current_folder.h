@@ -1,11 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "platform/formats/result.h"
 
 namespace platform {
 
-// The process's current folder; none when the system cannot tell it (it was removed).
-std::optional<std::string> processCurrentFolder();
+// The process's current folder; a failure when the system cannot tell it (it was removed).
+Result<std::string> processCurrentFolder();
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/formats/result.h"
+
 namespace platform {
 
 // Reads a folder's file names one at a time, in the order the system yields them: regular
@@ -29,12 +31,12 @@ class FileSystem {
   virtual bool driveReady(const std::string& drive) = 0;
   // True when PATH names a folder, whether or not it can be read.
   virtual bool isFolder(const std::string& path) = 0;
-  // The absolute, normalised form of PATH; none when it is no readable folder.
-  virtual std::optional<std::string> openableFolder(const std::string& path) = 0;
+  // The absolute, normalised form of PATH; a failure when it is no readable folder.
+  virtual Result<std::string> openableFolder(const std::string& path) = 0;
   // The names of the subfolders of FOLDER, sorted, hidden ones left out.
   virtual std::vector<std::string> subfolders(const std::string& folder) = 0;
-  // The process's current folder; none when the system cannot tell it (it was removed).
-  virtual std::optional<std::string> currentFolder() = 0;
+  // The process's current folder; a failure when the system cannot tell it (it was removed).
+  virtual Result<std::string> currentFolder() = 0;
   // Starts listing FOLDER (ending in "/") for names matching PATTERN (such as "*.ico").
   virtual std::unique_ptr<FolderListing> list(const std::string& folder,
                                               const std::string& pattern) = 0;

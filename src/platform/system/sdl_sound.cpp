@@ -46,9 +46,9 @@ std::optional<Samples> convert(const SdlAudio& sdl, const SDL_AudioSpec& from,
 // The wave file at PATH in the device's format; nullopt when it is missing or not a wave file.
 std::optional<Samples> loadWave(const SdlAudio& sdl, const std::string& path,
                                 const SDL_AudioSpec& device) {
-  const FileBytes bytes = readRegularFile(path, kMaxWaveBytes);
-  if (bytes.state != FileBytes::State::read) return std::nullopt;
-  SDL_RWops* file = sdl.RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size()));
+  const Result<std::string> bytes = readRegularFile(path, kMaxWaveBytes);
+  if (!bytes) return std::nullopt;
+  SDL_RWops* file = sdl.RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   if (file == nullptr) return std::nullopt;
   SDL_AudioSpec format;
   Uint8* samples = nullptr;

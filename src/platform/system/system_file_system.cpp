@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 #include "platform/formats/drives.h"
 #include "platform/formats/letter_case.h"
@@ -16,7 +18,16 @@
 namespace platform {
 namespace {
 
-std::string readMountTable() { return readRegularFile("/proc/self/mounts").bytes; }
+// PATH's failure with the system's error number and what it means.
+Failure failedWith(const std::string& path, int number) {
+  const std::error_code error(number, std::system_category());
+  return {path + ": " + error.message(), error};
+}
+
+std::string readMountTable() {
+  const Result<std::string> table = readRegularFile("/proc/self/mounts");
+  return table ? *table : std::string();
+}
 
 // An order without regard to the case of ASCII letters; names equal but for case keep a fixed
 // order by their bytes.
@@ -45,14 +56,15 @@ class SystemFileSystem : public FileSystem {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
   }
 
-  std::optional<std::string> openableFolder(const std::string& path) override {
+  Result<std::string> openableFolder(const std::string& path) override {
     char resolved[PATH_MAX];
-    if (path.empty() || realpath(path.c_str(), resolved) == nullptr) return std::nullopt;
+    if (path.empty()) return failedWith(path, ENOENT);
+    if (realpath(path.c_str(), resolved) == nullptr) return failedWith(path, errno);
     struct stat info;
-    if (stat(resolved, &info) != 0 || !S_ISDIR(info.st_mode) || !openDir(resolved)) {
-      return std::nullopt;
-    }
-    return resolved;
+    if (stat(resolved, &info) != 0) return failedWith(path, errno);
+    if (!S_ISDIR(info.st_mode)) return failedWith(path, ENOTDIR);
+    if (!openDir(resolved)) return failedWith(path, errno);
+    return std::string(resolved);
   }
 
   std::vector<std::string> subfolders(const std::string& folder) override {
@@ -68,7 +80,7 @@ class SystemFileSystem : public FileSystem {
     return names;
   }
 
-  std::optional<std::string> currentFolder() override { return processCurrentFolder(); }
+  Result<std::string> currentFolder() override { return processCurrentFolder(); }
 
   std::unique_ptr<FolderListing> list(const std::string& folder,
                                       const std::string& pattern) override {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "forms/runtime.h"
-#include "qt/app/program_access.h"
 #include "qt/view/qt_view.h"
 #include "shell/windows.h"
 
@@ -15,7 +14,7 @@ struct ProgramWindows {
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
   forms::Runtime runtime;
-  QtView view{runtime, programAccess()};
+  QtView view{runtime};
   varnelo::Services services;
   varnelo::Program program{runtime, services};
 };

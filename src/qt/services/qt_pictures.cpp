@@ -41,19 +41,6 @@ platform::Result<platform::PicturePtr> shown(platform::Picture picture) {
   return platform::PicturePtr(std::make_shared<const platform::Picture>(std::move(picture)));
 }
 
-std::string_view whyUnread(platform::FileBytes::State state) {
-  switch (state) {
-    case platform::FileBytes::State::tooLarge:
-      return "the file is too large for a picture";
-    case platform::FileBytes::State::missing:
-      return "the file cannot be opened";
-    case platform::FileBytes::State::unreadable:
-    case platform::FileBytes::State::read:
-      break;
-  }
-  return "the file cannot be read";
-}
-
 // The scale of the finest screen, in device pixels to a logical pixel.
 double finestScale() { return qGuiApp ? std::max(1.0, qGuiApp->devicePixelRatio()) : 1.0; }
 
@@ -108,7 +95,7 @@ int deviceIconSide() {
 platform::Bitmap finerIcon(std::string_view bytes) {
   const int side = deviceIconSide();
   if (side == platform::kShownIconSide) return {};
-  const auto entry = std::get<platform::IconImage>(platform::chooseIconImage(bytes, side));
+  const platform::IconImage entry = *platform::chooseIconImage(bytes, side);
   if (entry.width <= platform::kShownIconSide && entry.height <= platform::kShownIconSide) {
     return {};
   }
@@ -116,11 +103,9 @@ platform::Bitmap finerIcon(std::string_view bytes) {
 }
 
 platform::Result<platform::PicturePtr> decodeIcon(std::string_view bytes, const std::string& source) {
-  const platform::IconChoice choice = platform::chooseIconImage(bytes);
-  if (const auto* error = std::get_if<platform::IconError>(&choice)) {
-    return refused(source, platform::describe(*error));
-  }
-  std::optional<platform::Bitmap> entry = decodeEntry(std::get<platform::IconImage>(choice));
+  const platform::Result<platform::IconImage> choice = platform::chooseIconImage(bytes);
+  if (!choice) return refused(source, choice.cause());
+  std::optional<platform::Bitmap> entry = decodeEntry(*choice);
   if (!entry) return refused(source, "the icon's PNG image cannot be decoded");
   std::optional<platform::Bitmap> bitmap = atShownIconSize(std::move(*entry));
   if (!bitmap) return refused(source, "not enough memory for the picture");
@@ -152,14 +137,14 @@ bool withinSizeLimit(const QSize& size) {
 // What a reader was asked to decode of a picture.
 enum class Decoded { all, bitmapPart, reducedWhole };
 
-// Of a picture of SIZE larger than any control, only what KEEP needs: the part the bitmap
-// keeps, or the whole at its reduced size where the reader can decode it so (a JPEG's reader
-// can; others reduce what they decoded).
+// Of a picture of SIZE larger than any control, only what KEEP needs, where the reader can
+// decode just that (a JPEG's reader can): the part the bitmap keeps, or the whole at its
+// reduced size. Other readers decode it all, and what is kept is taken from that.
 Decoded askForWhatIsKept(QImageReader& reader, QSize size, platform::Keep keep) {
   const QRect part(0, 0, std::min(size.width(), kLargestDrawnSide),
                    std::min(size.height(), kLargestDrawnSide));
   if (!size.isValid() || part.size() == size) return Decoded::all;
-  if (keep == platform::Keep::bitmap) {
+  if (keep == platform::Keep::bitmap && reader.supportsOption(QImageIOHandler::ClipRect)) {
     reader.setClipRect(part);
     return Decoded::bitmapPart;
   }
@@ -225,12 +210,11 @@ platform::LaterBitmap wholeLater(const std::string& path, std::string_view bytes
   const std::size_t digest = std::hash<std::string_view>{}(bytes);
   return platform::LaterBitmap([path, size, digest]() -> platform::Bitmap {
     try {
-      const platform::FileBytes file = readPictureFile(path);
-      const bool same = file.state == platform::FileBytes::State::read &&
-                        file.bytes.size() == size &&
-                        std::hash<std::string_view>{}(file.bytes) == digest;
+      const platform::Result<std::string> file = readPictureFile(path);
+      const bool same = file && file->size() == size &&
+                        std::hash<std::string_view>{}(*file) == digest;
       if (!same) return {};
-      const auto picture = decodeAny(file.bytes, path, platform::Keep::whole);
+      const auto picture = decodeAny(*file, path, platform::Keep::whole);
       return picture ? *(*picture)->whole : platform::Bitmap{};
     } catch (const std::bad_alloc&) {
       return {};
@@ -256,9 +240,9 @@ QtPictures::QtPictures() { QImageReader::setAllocationLimit(kAllocationLimitMb);
 
 platform::Result<platform::PicturePtr> QtPictures::load(const std::string& path) {
   try {
-    const platform::FileBytes file = readPictureFile(path);
-    if (file.state != platform::FileBytes::State::read) return refused(path, whyUnread(file.state));
-    return decodeFile(file.bytes, path);
+    const platform::Result<std::string> file = readPictureFile(path);
+    if (!file) return platform::Failure{file.cause(), file.error()};
+    return decodeFile(*file, path);
   } catch (const std::bad_alloc&) {
     return refused(path, "not enough memory to read the file");
   }
@@ -272,7 +256,7 @@ platform::Result<platform::PicturePtr> QtPictures::decode(std::string_view bytes
   }
 }
 
-platform::FileBytes readPictureFile(const std::string& path) {
+platform::Result<std::string> readPictureFile(const std::string& path) {
   return platform::readRegularFile(path, kMaxFileBytes);
 }
 

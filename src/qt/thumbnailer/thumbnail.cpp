@@ -5,7 +5,6 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QUrl>
-#include <variant>
 
 #include "platform/formats/icon_file.h"
 #include "qt/services/qt_pictures.h"
@@ -14,10 +13,9 @@
 namespace qt {
 
 std::optional<QImage> iconThumbnail(const std::string& path, int size) {
-  const platform::FileBytes file = readPictureFile(path);
-  if (file.state != platform::FileBytes::State::read) return std::nullopt;
-  const platform::IconChoice choice = platform::chooseThumbnailImage(file.bytes, size);
-  const auto* entry = std::get_if<platform::IconImage>(&choice);
+  const platform::Result<std::string> file = readPictureFile(path);
+  if (!file) return std::nullopt;
+  const platform::Result<platform::IconImage> entry = platform::chooseThumbnailImage(*file, size);
   if (!entry) return std::nullopt;
   const std::optional<platform::Bitmap> bitmap = decodeIconImage(*entry);
   if (!bitmap) return std::nullopt;

@@ -113,18 +113,14 @@ QIcon iconOf(const forms::Picture& picture) {
 
 }  // namespace
 
-FormWindow::FormWindow(forms::Form& form, const WindowAccess* access)
+FormWindow::FormWindow(forms::Form& form)
     : QWidget(nullptr, flagsOf(form)),
       form_(form),
-      access_(access),
       client_(new Surface(form, nullptr, this)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAcceptDrops(static_cast<bool>(form.onDrop));
-  client_->setAccess(access);
-  if (access) {
-    keys_ = std::make_unique<WindowKeys>(form, *access, client_);
-    client_->setKeyboardCursor(keys_->cursor());
-  }
+  keys_ = std::make_unique<WindowKeys>(form, client_);
+  client_->setKeyboardCursor(keys_->cursor());
   createWidgets();
   setTabOrder();
   restack();
@@ -146,10 +142,8 @@ void FormWindow::createWidgets() {
     if (forms::isGraphical(control->kind())) continue;
     QWidget* parent = control->container() ? widgetOf(*control->container()) : client_;
     QWidget* widget = createWidget(*control, parent);
-    if (auto* surface = qobject_cast<Surface*>(widget)) surface->setAccess(access_);
-    if (std::string_view name = nameOf(access_, control->name()); !name.empty()) {
-      widget->setAccessibleName(
-          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (!control->spokenName().empty()) {
+      widget->setAccessibleName(QString::fromStdString(control->spokenName()));
     }
     widgets_[control.get()] = widget;
     syncControl(*control);
@@ -337,7 +331,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
   }
   // The keys' gestures may close this window: nothing of it is used after them.
   const bool onPanel = !focusWidget() || qobject_cast<Surface*>(focusWidget());
-  if (keys_ && keys_->press(*event, onPanel)) return;
+  if (keys_->press(*event, onPanel)) return;
   if (event->key() == Qt::Key_Escape) return pressCancelButton();
   QWidget::keyPressEvent(event);
 }

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "forms/form.h"
-#include "qt/view/window_access.h"
 #include "qt/view/window_keys.h"
 
 namespace qt {
@@ -18,8 +17,7 @@ class FormWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  // ACCESS: the window's keys and names for a person without the mouse, or nullptr.
-  FormWindow(forms::Form& form, const WindowAccess* access);
+  explicit FormWindow(forms::Form& form);
 
   forms::Form& form() const { return form_; }
   Surface* client() const { return client_; }
@@ -60,7 +58,6 @@ class FormWindow final : public QWidget {
   QPoint shownPosition();
 
   forms::Form& form_;
-  const WindowAccess* access_;
   Surface* client_;
   std::unique_ptr<WindowKeys> keys_;
   std::map<const forms::Control*, QWidget*> widgets_;

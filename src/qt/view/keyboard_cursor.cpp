@@ -10,11 +10,19 @@
 
 namespace qt {
 
-KeyboardCursor::KeyboardCursor(forms::Form& form, const SlotGrid& grid, QWidget* surface)
-    : columns_(grid.columns), surface_(surface) {
-  for (int index = 0; forms::Control* slot = form.find(grid.array, index); ++index) {
-    slots_.push_back(slot);
+KeyboardCursor::KeyboardCursor(forms::Form& form, QWidget* surface) : surface_(surface) {
+  for (const auto& control : form.controls()) {
+    if (control->gridColumns() > 0) slots_.push_back(control.get());
   }
+  std::sort(slots_.begin(), slots_.end(), [](const forms::Control* a, const forms::Control* b) {
+    return a->index() < b->index();
+  });
+  columns_ = slots_.empty() ? 1 : slots_.front()->gridColumns();
+}
+
+bool KeyboardCursor::hasGrid(const forms::Form& form) {
+  return std::any_of(form.controls().begin(), form.controls().end(),
+                     [](const auto& control) { return control->gridColumns() > 0; });
 }
 
 bool KeyboardCursor::showsPicture(int index) const {
@@ -33,7 +41,8 @@ std::optional<int> KeyboardCursor::settled() const {
   return std::nullopt;
 }
 
-bool KeyboardCursor::move(Key key) {
+bool KeyboardCursor::move(forms::Key key) {
+  using forms::Key;
   int step = 0;
   switch (key) {
     case Key::Left:

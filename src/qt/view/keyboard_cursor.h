@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "forms/form.h"
-#include "qt/view/window_access.h"
+#include "forms/layout.h"
 
 namespace qt {
 
-// A cursor that the arrow keys move among the slots of a grid that show a picture, element 0
-// first. Its frame is drawn only once an arrow key has moved it, and is gone at the next press
+// A cursor that the arrow keys move among the slots of the window's grid that show a picture,
+// element 0 first. Its frame is drawn only once an arrow key has moved it, and is gone at the next press
 // of a mouse button in the window.
 class KeyboardCursor final : public QObject {
   Q_OBJECT
@@ -18,17 +18,19 @@ class KeyboardCursor final : public QObject {
  public:
   // SURFACE draws the slots: it is repainted when the frame comes or goes, and a press of a
   // mouse button anywhere in its window hides the frame.
-  KeyboardCursor(forms::Form& form, const SlotGrid& grid, QWidget* surface);
+  KeyboardCursor(forms::Form& form, QWidget* surface);
 
   // Moves the cursor for an arrow key, or shows its frame where it is when none is drawn;
   // false for any other key.
-  bool move(Key key);
+  bool move(forms::Key key);
   // The slot under the cursor, nullptr while no slot shows a picture.
   forms::Control* current() const;
   // The slot the frame is drawn around, nullptr while none is drawn.
   const forms::Control* framed() const;
   // True when the control is one of the grid's slots.
   bool holds(const forms::Control& control) const;
+  // True when the form lays out a slot grid.
+  static bool hasGrid(const forms::Form& form);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,8 +10,7 @@
 
 namespace qt {
 
-QtView::QtView(forms::Runtime& runtime, const AccessGuide& guide)
-    : runtime_(runtime), guide_(guide) {
+QtView::QtView(forms::Runtime& runtime) : runtime_(runtime) {
   installSurfaceAccessibility();
 }
 
@@ -28,7 +27,7 @@ FormWindow* QtView::realize(const forms::Form& form) {
   Entry& entry = it->second;
   // The new window takes the form's whole present state, its visibility included.
   if (!entry.window) {
-    entry.window = std::make_unique<FormWindow>(*entry.form, accessOf(guide_, entry.form->name()));
+    entry.window = std::make_unique<FormWindow>(*entry.form);
     // Its later showings come through the filter; this one came before it.
     entry.window->installEventFilter(this);
     if (entry.window->isVisible()) awaited_.shown(entry.window.get());

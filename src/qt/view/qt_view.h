@@ -8,7 +8,6 @@
 #include "forms/runtime.h"
 #include "forms/view.h"
 #include "qt/view/awaited_window.h"
-#include "qt/view/window_access.h"
 
 class QEventLoop;
 class QWidget;
@@ -24,8 +23,7 @@ class QtView final : public QObject, public forms::View {
   Q_OBJECT
 
  public:
-  // GUIDE: how a person reaches the windows without the mouse or without seeing them.
-  QtView(forms::Runtime& runtime, const AccessGuide& guide);
+  explicit QtView(forms::Runtime& runtime);
   ~QtView() override;
 
   void created(forms::Form& form) override;
@@ -64,7 +62,6 @@ class QtView final : public QObject, public forms::View {
   FormWindow* find(const forms::Form& form) const;
 
   forms::Runtime& runtime_;
-  const AccessGuide& guide_;
   std::map<const forms::Form*, Entry> windows_;
   std::map<const forms::Form*, QEventLoop*> modalLoops_;
   AwaitedWindow awaited_;

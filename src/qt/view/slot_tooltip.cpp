@@ -20,10 +20,10 @@ QString sizeText(int width, int height) {
 
 QString slotToolTip(const std::string& path) {
   const QString name = QString::fromStdString(path.substr(path.rfind('/') + 1));
-  const platform::FileBytes file = readPictureFile(path);
+  const platform::Result<std::string> file = readPictureFile(path);
   std::set<std::pair<int, int>> sizes;
-  if (file.state == platform::FileBytes::State::read) {
-    for (const platform::IconImage& image : platform::readableIconImages(file.bytes)) {
+  if (file) {
+    for (const platform::IconImage& image : platform::readableIconImages(*file)) {
       sizes.emplace(image.width, image.height);
     }
   }

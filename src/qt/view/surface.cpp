@@ -86,8 +86,8 @@ bool Surface::event(QEvent* event) {
 
 void Surface::showToolTip(const QHelpEvent& event) {
   const forms::Control* control = controlAt(event.pos());
-  const bool slot = access_ && access_->grid && control && control != owner_ &&
-                    control->name() == access_->grid->array && control->picture();
+  const bool slot =
+      control && control != owner_ && control->gridColumns() > 0 && control->picture();
   if (!slot) {
     QToolTip::hideText();
     return;

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "forms/form.h"
-#include "qt/view/window_access.h"
 
 namespace qt {
 
@@ -22,9 +21,6 @@ class Surface final : public QWidget {
 
   forms::Control* owner() const { return owner_; }
   forms::Form& form() const { return form_; }
-  // How a person reaches the window without the mouse, nullptr when there is no guide for it.
-  const WindowAccess* access() const { return access_; }
-  void setAccess(const WindowAccess* access) { access_ = access; }
   // The cursor whose frame this surface draws around a slot.
   void setKeyboardCursor(KeyboardCursor* cursor) { cursor_ = cursor; }
   const KeyboardCursor* keyboardCursor() const { return cursor_; }
@@ -56,7 +52,6 @@ class Surface final : public QWidget {
 
   forms::Form& form_;
   forms::Control* owner_;
-  const WindowAccess* access_ = nullptr;
   KeyboardCursor* cursor_ = nullptr;
   forms::Control* pressed_ = nullptr;  // keeps the mouse while a button is held
   bool afterDoubleClick_ = false;

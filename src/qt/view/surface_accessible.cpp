@@ -14,10 +14,6 @@ namespace qt {
 
 namespace {
 
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool isPath(const std::string& text) { return text.starts_with('/'); }
 
 // An image or a label that a person sees: an image only while it shows a picture.
@@ -135,14 +131,14 @@ class GraphicalAccessible final : public QAccessibleInterface, public QAccessibl
   }
 
  private:
-  // A label reads as its caption, an image as the file it holds, else by the window's guide.
+  // A label reads as its caption, an image as the file it holds, else by its spoken name.
   QString name() const {
     if (control_.kind() == forms::ControlKind::Label) {
       return QString::fromStdString(control_.caption());
     }
     const std::string& tag = control_.tag();
     if (isPath(tag)) return QString::fromStdString(tag.substr(tag.rfind('/') + 1));
-    return fromView(nameOf(surface_->access(), control_.name()));
+    return QString::fromStdString(control_.spokenName());
   }
 
   void remember() {
@@ -191,7 +187,7 @@ QString SurfaceAccessible::text(QAccessible::Text kind) const {
     return QAccessibleWidget::text(kind);
   }
   if (!owner->caption().empty()) return QString::fromStdString(owner->caption());
-  return fromView(nameOf(surface()->access(), owner->name()));
+  return QString::fromStdString(owner->spokenName());
 }
 
 std::vector<forms::Control*> SurfaceAccessible::graphicalChildren() const {

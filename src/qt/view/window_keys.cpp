@@ -8,7 +8,20 @@
 
 namespace qt {
 
-std::optional<Key> keyOf(const QKeyEvent& event) {
+namespace {
+
+bool answers(const forms::Control& control, forms::Key key) { return control.key().key == key; }
+
+// True when the control lends its key to WINDOW.
+bool lendsTo(const forms::Control& control, const forms::Form& window) {
+  const forms::KeyGesture& key = control.key();
+  return key.alsoIn && key.alsoIn().name == window.name();
+}
+
+}  // namespace
+
+std::optional<forms::Key> keyOf(const QKeyEvent& event) {
+  using forms::Key;
   if (event.matches(QKeySequence::Copy)) return Key::Copy;
   // The keypad's keys are the same keys; a plus sign takes the shift key on many layouts.
   const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -43,34 +56,42 @@ std::optional<Key> keyOf(const QKeyEvent& event) {
   }
 }
 
-WindowKeys::WindowKeys(forms::Form& form, const WindowAccess& access, QWidget* surface)
-    : form_(form), access_(access) {
-  if (access.grid) cursor_ = std::make_unique<KeyboardCursor>(form, *access.grid, surface);
+WindowKeys::WindowKeys(forms::Form& form, QWidget* surface) : form_(form) {
+  if (KeyboardCursor::hasGrid(form)) cursor_ = std::make_unique<KeyboardCursor>(form, surface);
 }
 
-forms::Control* WindowKeys::target(const KeyBinding& binding) const {
-  if (binding.control.empty()) return cursor_ ? cursor_->current() : nullptr;
-  forms::Form* window = form_.runtime().existing(binding.window);
-  return window ? window->find(binding.control) : nullptr;
+forms::Control* WindowKeys::target(forms::Key key) const {
+  for (const auto& control : form_.controls()) {
+    if (answers(*control, key)) return control.get();
+  }
+  for (forms::Form* other : form_.runtime().existingForms()) {
+    if (other == &form_) continue;
+    for (const auto& control : other->controls()) {
+      if (answers(*control, key) && lendsTo(*control, form_)) return control.get();
+    }
+  }
+  return nullptr;
 }
 
 bool WindowKeys::press(const QKeyEvent& event, bool onPanel) {
-  const std::optional<Key> key = keyOf(event);
+  const std::optional<forms::Key> key = keyOf(event);
   if (!key) return false;
-  if (onPanel && cursor_ && cursor_->move(*key)) return true;
-  for (const KeyBinding& binding : access_.keys) {
-    if (binding.key != *key || (binding.control.empty() && !onPanel)) continue;
-    // Nothing of this window is used after the gesture: it may close the window.
-    if (forms::Control* control = target(binding)) {
-      if (binding.gesture == Gesture::DoubleClick) {
-        doubleClickControl(*control);
-      } else {
-        clickControl(*control);
-      }
+  if (onPanel && cursor_) {
+    if (cursor_->move(*key)) return true;
+    if (*key == forms::Key::Return || *key == forms::Key::Space) {
+      if (forms::Control* slot = cursor_->current()) clickControl(*slot);
+      return true;
     }
-    return true;
   }
-  return false;
+  forms::Control* control = target(*key);
+  if (!control) return false;
+  // Nothing of this window is used after the gesture: it may close the window.
+  if (control->key().gesture == forms::Gesture::DoubleClick) {
+    doubleClickControl(*control);
+  } else {
+    clickControl(*control);
+  }
+  return true;
 }
 
 }  // namespace qt

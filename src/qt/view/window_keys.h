@@ -5,7 +5,6 @@
 
 #include "forms/form.h"
 #include "qt/view/keyboard_cursor.h"
-#include "qt/view/window_access.h"
 
 class QKeyEvent;
 class QWidget;
@@ -13,13 +12,14 @@ class QWidget;
 namespace qt {
 
 // The key that a key press is, when it is one that windows answer to.
-std::optional<Key> keyOf(const QKeyEvent& event);
+std::optional<forms::Key> keyOf(const QKeyEvent& event);
 
-// The keys of one window: each runs the gesture of the mouse that it stands for.
+// The keys of one window, as the layouts give them: each runs the gesture of the mouse that it
+// stands for, on a control of this window or on one that another window lends it.
 class WindowKeys final {
  public:
   // SURFACE draws the window's slot grid, when it has one.
-  WindowKeys(forms::Form& form, const WindowAccess& access, QWidget* surface);
+  WindowKeys(forms::Form& form, QWidget* surface);
 
   // Runs what the key stands for; false when the window does not answer to it. The arrows and
   // the keys of the slot under the cursor work only ON_PANEL: with the focus on a panel, not
@@ -29,11 +29,10 @@ class WindowKeys final {
   KeyboardCursor* cursor() const { return cursor_.get(); }
 
  private:
-  // The control that the binding's gesture is made on, nullptr when there is none now.
-  forms::Control* target(const KeyBinding& binding) const;
+  // The control that the key stands for in this window, nullptr when there is none now.
+  forms::Control* target(forms::Key key) const;
 
   forms::Form& form_;
-  const WindowAccess& access_;
   std::unique_ptr<KeyboardCursor> cursor_;
 };
 
