@@ -19,16 +19,19 @@ std::uint32_t pixelValue(std::string_view row, int x, int bits) {
 }
 
 // Value of pixel X in a row of 1, 4 or 8 bits per pixel, leftmost pixel in the high bits.
+// Counted in bits from the row's start, so that finding the byte takes no division.
 std::uint32_t packedValue(std::string_view row, int x, int bits) {
-  const int perByte = 8 / bits;
-  const int shift = (perByte - 1 - x % perByte) * bits;
-  return byteAt(row, x / perByte) >> shift & ((1u << bits) - 1);
+  const std::size_t bit = static_cast<std::size_t>(x) * static_cast<std::size_t>(bits);
+  const int shift = 8 - bits - static_cast<int>(bit % 8);
+  return byteAt(row, bit / 8) >> shift & ((1u << bits) - 1);
 }
 
 std::uint32_t channel(std::uint32_t value, std::uint32_t mask) {
   const std::uint32_t run = mask >> std::countr_zero(mask);
-  return static_cast<std::uint32_t>((std::uint64_t{value & mask} >> std::countr_zero(mask)) * 255 /
-                                    run);
+  const std::uint64_t level = std::uint64_t{value & mask} >> std::countr_zero(mask);
+  // Eight-bit channels, by far the most common, are already on the 0-255 scale: no division.
+  if (run == 0xFF) return static_cast<std::uint32_t>(level);
+  return static_cast<std::uint32_t>(level * 255 / run);
 }
 
 class DibReader {

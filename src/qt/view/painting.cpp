@@ -43,6 +43,13 @@ void keepOnePaintingThread() {
 
 namespace {
 
+// Whether Qt's font database lists FAMILY. Looked up in the list itself: QFontDatabase's own
+// test first has fontconfig apply its whole configuration to the name, a good part of the
+// start-up time for the few names the windows use.
+bool listedFamily(const QString& family) {
+  return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
 // The installed family that draws the font NAME: NAME itself, else its first installed
 // substitute. Qt finds the same one, but only after asking fontconfig for the fallbacks of a
 // family it does not have, which is slow enough to show in the start-up time.
@@ -52,9 +59,9 @@ const QString& installedFamily(const std::string& name) {
   if (found != known.end()) return found->second;
   const QString family = QString::fromStdString(name);
   QString installed = family;
-  if (!QFontDatabase::hasFamily(family)) {
+  if (!listedFamily(family)) {
     for (const QString& substitute : QFont::substitutes(family)) {
-      if (QFontDatabase::hasFamily(substitute)) {
+      if (listedFamily(substitute)) {
         installed = substitute;
         break;
       }
