@@ -5,23 +5,10 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
+
+#include "peak_memory.h"
 
 namespace bench {
-
-// The process's peak resident memory in kB (VmHWM), as text.
-inline std::string peakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word) {
-    if (word == "VmHWM:") {
-      status >> word;
-      return word;
-    }
-  }
-  return "";
-}
 
 // Once the widget it watches has had its first paint, writes the peak resident memory in kB as
 // one line and ends the process: the measurement is over, and tearing the program down would

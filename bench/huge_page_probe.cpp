@@ -5,25 +5,12 @@
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "peak_memory.h"
 #include "shell/commands.h"
 #include "started_program.h"
 #include "timing.h"
-
-namespace {
-
-long peakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word) {
-    if (word == "VmHWM:" && status >> word) return std::stol(word);
-  }
-  return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -44,6 +31,7 @@ int main(int argc, char** argv) {
   step([&] { started.openFolder(folder); });
   step([&] { program.ZodiViva().Image1[0].get().onClick(); });
   for (int zoom = 0; zoom < 9; ++zoom) step([&] { varnelo::cmdZoom(program); });
-  std::printf("%.1f %ld\n", bench::milliseconds(static_cast<double>(slowest)), peakResidentKb());
+  std::printf("%.1f %s\n", bench::milliseconds(static_cast<double>(slowest)),
+              bench::peakResidentKb().c_str());
   return 0;
 }
