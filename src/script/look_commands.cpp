@@ -61,7 +61,7 @@ std::string clipboardContents() {
     return "bitmap " + std::to_string(image.width()) + "x" + std::to_string(image.height());
   }
   const QMimeData* data = clipboard->mimeData();
-  if (data && data->hasText()) return "text " + quoted(clipboard->text().toStdString());
+  if (data && data->hasText()) return "text " + quotedText(clipboard->text().toStdString());
   return "(empty)";
 }
 

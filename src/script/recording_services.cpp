@@ -25,7 +25,7 @@ void printEvent(const std::string& text) { printLine("! " + text); }
 
 void RecordingDialogs::message(const std::string& text, const std::string& title,
                                platform::MessageIcon icon) {
-  printEvent("message " + quoted(text) + " title=" + quoted(title) +
+  printEvent("message " + quotedText(text) + " title=" + quotedText(title) +
              " icon=" + std::string(iconName(icon)));
 }
 
@@ -35,7 +35,7 @@ void RecordingDialogs::beep() {
 }
 
 void RecordingSound::play(const std::string& path) {
-  printEvent("sound " + quoted(path));
+  printEvent("sound " + quotedText(path));
   real_.play(path);
 }
 
@@ -53,18 +53,18 @@ void RecordingClipboard::setBitmap(const platform::Bitmap& bitmap) {
 platform::Result<void> RecordingLauncher::run(const std::string& command,
                                               const std::string& path) {
   platform::Result<void> started = real_.run(command, path);
-  printEvent("run " + quoted(command + " " + path) + (started ? " ok" : " failed"));
+  printEvent("run " + quotedText(command + " " + path) + (started ? " ok" : " failed"));
   return started;
 }
 
 platform::Result<void> RecordingKeystrokes::activate(const std::string& title) {
   platform::Result<void> active = real_.activate(title);
-  printEvent("activate " + quoted(title) + (active ? " ok" : " missing"));
+  printEvent("activate " + quotedText(title) + (active ? " ok" : " missing"));
   return active;
 }
 
 void RecordingKeystrokes::type(const std::string& text) {
-  printEvent("keys " + quoted(text));
+  printEvent("keys " + quotedText(text));
   real_.type(text);
 }
 

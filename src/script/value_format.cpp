@@ -20,7 +20,7 @@ std::string formatPosition(const std::optional<std::int32_t>& position) {
   return position ? std::to_string(*position) : "(unset)";
 }
 
-std::string quoted(std::string_view text) {
+std::string quotedText(std::string_view text) {
   std::string result = "\"";
   for (char c : text) {
     if (c == '"' || c == '\\') result += '\\';

@@ -18,6 +18,6 @@ std::string formatPicture(const forms::PicturePtr& picture);
 // "(unset)" for a position that was never set.
 std::string formatPosition(const std::optional<std::int32_t>& position);
 // TEXT in double quotes, with \" for a quote and \\ for a backslash.
-std::string quoted(std::string_view text);
+std::string quotedText(std::string_view text);
 
 }  // namespace script

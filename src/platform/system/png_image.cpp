@@ -70,8 +70,11 @@ class PngReader {
     png_set_user_limits(png_, static_cast<png_uint_32>(maxSide),
                         static_cast<png_uint_32>(maxSide));
     // Each chunk's checksum guards its bytes; the image data's own, at its very end, is
-    // mostly never reached, as the read stops at the last row.
+    // mostly never reached, as the read stops at the last row. A libpng built without the
+    // option checks it where it is reached.
+#ifdef PNG_IGNORE_ADLER32
     png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
     png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks.data(),
                                 static_cast<int>(kSkippedChunks.size() / 5));
