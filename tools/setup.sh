@@ -14,8 +14,9 @@ test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl python3-g
 test_locales=(tr_TR.UTF-8 en_US.UTF-8)
 # The Debian package (dpkg-buildflags, dpkg-shlibdeps) and its checks.
 package_packages=(dpkg-dev lintian appstream desktop-file-utils file libglib2.0-bin)
-# The fuzz harnesses (fuzz/run): clang and its libFuzzer and sanitizer runtimes.
-fuzz_packages=(clang libclang-rt-14-dev)
+# The fuzz harnesses (fuzz/run): clang, then the libFuzzer and sanitizer runtimes of its own
+# version (fuzz_runtime_package).
+fuzz_packages=(clang)
 
 # A package is installed when its files are there: dpkg's state is "ok" (no error) and the
 # package unpacked, configured or on its way between the two ("install ok installed",
@@ -45,6 +46,14 @@ install_packages() {
   as_root apt-get "${wait_for_lock[@]}" update -qq
   as_root env DEBIAN_FRONTEND=noninteractive \
     apt-get "${wait_for_lock[@]}" install -y -qq "${missing[@]}" >/dev/null
+}
+
+# Debian packs clang's runtimes by its major version (libclang-rt-14-dev, libclang-rt-19-dev):
+# the one that goes with the clang installed.
+fuzz_runtime_package() {
+  local version
+  version=$(clang -dumpversion)
+  printf 'libclang-rt-%s-dev\n' "${version%%.*}"
 }
 
 # Makes the test_locales that the system does not have yet (Debian's locales package holds
