@@ -70,8 +70,9 @@ generate_locales() {
 }
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# VARNELO_WERROR=ON (./test sets it) makes every warning of the project's code an error.
-werror=-DVARNELO_WERROR=${VARNELO_WERROR:-OFF}
+# Every build of ./run, ./test and ./package makes a warning of the project's code an error,
+# the same setting for all three, so that a switch between them rebuilds nothing.
+werror=-DVARNELO_WERROR=${VARNELO_WERROR:-ON}
 
 # Builds the targets named, or every target when none is named.
 build() {
