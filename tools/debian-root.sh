@@ -73,8 +73,8 @@ fresh_root() {
   cp /etc/resolv.conf "$folder/etc/resolv.conf"
 }
 
-# Runs a command as root inside the root FOLDER, with the kernel's file systems mounted there
-# for the time of the run; whatever it left running there is ended after it.
+# Runs a command as root inside the root FOLDER, in the language of this session (a fresh
+# Debian's is C.UTF-8), with the kernel's file systems mounted there for the time of the run; whatever it left running there is ended after it.
 in_root() {
   local folder=$1 status=0
   shift
@@ -83,6 +83,7 @@ in_root() {
     mount --rbind /dev "$folder/dev" && mount --make-rslave "$folder/dev" &&
     mount -t tmpfs -o mode=1777 shm "$folder/dev/shm" &&
     chroot "$folder" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" CI="${CI:-}" \
+      LANG="${LANG:-C.UTF-8}" \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" || status=$?
   end_processes_in "$folder"
   unmount_all_in "$folder"
