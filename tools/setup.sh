@@ -70,15 +70,18 @@ build() {
   cmake --build "$top/build" -j "$(nproc)" ${1:+--target "$@"}
 }
 
-# The unit tests and the scenarios again under AddressSanitizer and UBSan, in build-asan/: the
-# icon reader, the settings file and the windows meet damaged input and every mouse sequence.
+# The unit tests and the scenarios again under AddressSanitizer, LeakSanitizer and UBSan, in
+# build-asan/: the icon reader, the settings file and the windows meet damaged input and every
+# mouse sequence.
 sanitized_tests() {
   cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNELO_SANITIZE=ON \
     "$werror" >/dev/null
   cmake --build "$top/build-asan" -j "$(nproc)" --target unit_tests varnelo-script varnelo
+  # Any report fails the test: the build stops at the first one, leaks included, apart from the
+  # libraries' own that tests/sanitizers/leaks.supp lists.
   (cd "$top/build-asan" &&
-    ASAN_OPTIONS=detect_leaks=0 ctest -L 'unit|scenario' -j "$(nproc)" --output-on-failure \
-      --timeout 600)
+    LSAN_OPTIONS="suppressions=$top/tests/sanitizers/leaks.supp" \
+      ctest -L 'unit|scenario' -j "$(nproc)" --output-on-failure --timeout 600)
 }
 
 # The Debian package build-release/varnelo_0.6c_amd64.deb, from a release build with Debian's
