@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev l
 # tests use;
 # dbus-daemon, at-spi2-core and python3-pyatspi: the accessibility bus the screen reader test reads.
 test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl python3-gi gir1.2-gtk-3.0
-               dbus-daemon at-spi2-core python3-pyatspi locales)
+               dbus-daemon at-spi2-core python3-pyatspi locales xdg-utils)
 # The user languages that the tests run the program under (generate_locales).
 test_locales=(tr_TR.UTF-8 en_US.UTF-8)
 # The Debian package (dpkg-buildflags, dpkg-shlibdeps) and its checks.
