@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev l
 # tests use;
 # dbus-daemon, at-spi2-core and python3-pyatspi: the accessibility bus the screen reader test reads.
 test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl python3-gi gir1.2-gtk-3.0
-               dbus-daemon at-spi2-core python3-pyatspi locales)
+               dbus-daemon at-spi2-core python3-pyatspi locales xdg-utils)
 # The user languages that the tests run the program under (generate_locales).
 test_locales=(tr_TR.UTF-8 en_US.UTF-8)
 # The Debian package (dpkg-buildflags, dpkg-shlibdeps) and its checks.
@@ -80,15 +80,18 @@ build() {
   cmake --build "$top/build" -j "$(nproc)" ${1:+--target "$@"}
 }
 
-# The unit tests and the scenarios again under AddressSanitizer and UBSan, in build-asan/: the
-# icon reader, the settings file and the windows meet damaged input and every mouse sequence.
+# The unit tests and the scenarios again under AddressSanitizer, LeakSanitizer and UBSan, in
+# build-asan/: the icon reader, the settings file and the windows meet damaged input and every
+# mouse sequence.
 sanitized_tests() {
   cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNELO_SANITIZE=ON \
     "$werror" >/dev/null
   cmake --build "$top/build-asan" -j "$(nproc)" --target unit_tests varnelo-script varnelo
+  # Any report fails the test: the build stops at the first one, leaks included, apart from the
+  # libraries' own that tests/sanitizers/leaks.supp lists.
   (cd "$top/build-asan" &&
-    ASAN_OPTIONS=detect_leaks=0 ctest -L 'unit|scenario' -j "$(nproc)" --output-on-failure \
-      --timeout 600)
+    LSAN_OPTIONS="suppressions=$top/tests/sanitizers/leaks.supp" \
+      ctest -L 'unit|scenario' -j "$(nproc)" --output-on-failure --timeout 600)
 }
 
 # The Debian package build-release/varnelo_0.6c_amd64.deb, from a release build with Debian's
