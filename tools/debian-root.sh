@@ -31,13 +31,23 @@ debootstrap_script() {
 # The apt sources of a root: the release, and its updates where it is a stable one.
 write_sources() {
   local root=$1 suite=$2 mirror=$3
-  {
-    echo "deb $mirror $suite main"
-    case "$suite" in
-      sid | unstable | testing | forky) ;;
-      *) echo "deb $mirror $suite-updates main" ;;
-    esac
-  } >"$root/etc/apt/sources.list"
+  echo "deb $mirror $suite main" >"$root/etc/apt/sources.list"
+  if is_stable "$suite"; then
+    echo "deb $mirror $suite-updates main" >>"$root/etc/apt/sources.list"
+  else
+    # The release under work signs its index for a week only, and a mirror that is a snapshot
+    # serves one that has run out: for a root that only tries the project, that is no reason to
+    # stop.
+    echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99try-release"
+  fi
+}
+
+# Whether the release is a stable one (released, with updates), not testing or unstable.
+is_stable() {
+  case "$1" in
+    sid | unstable | testing | forky) return 1 ;;
+    *) return 0 ;;
+  esac
 }
 
 # Prints the folder of a pristine minimal root of the release, made now when there is none
