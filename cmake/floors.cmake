@@ -66,6 +66,9 @@ add_executable(varnelo src/qt/app/main.cpp)
 target_link_libraries(varnelo PRIVATE varnelo_qt)
 add_executable(varnelo-script src/script/main.cpp)
 target_link_libraries(varnelo-script PRIVATE varnelo_script)
-# The thumbnailer that file managers start for icon files.
-add_executable(varnelo-thumbnailer src/qt/thumbnailer/main.cpp)
-target_link_libraries(varnelo-thumbnailer PRIVATE varnelo_qt)
+# The thumbnailer that file managers start for icon files: the platform floors and libpng, no
+# Qt. It loads only the libraries it calls, not the X library that the system floor links.
+varnelo_floor(varnelo_thumbnail FOLDERS thumbnailer LINKS varnelo_system varnelo_formats)
+add_executable(varnelo-thumbnailer src/thumbnailer/main.cpp)
+target_link_libraries(varnelo-thumbnailer PRIVATE varnelo_thumbnail)
+target_link_options(varnelo-thumbnailer PRIVATE LINKER:--as-needed)

@@ -1,9 +1,15 @@
 // varnelo-thumbnailer: thumbnails of icon files for file managers, as the desktop's thumbnailer
-// entries start them: varnelo-thumbnailer -s SIZE INPUT OUTPUT.
-#include <QString>
+// entries start them: varnelo-thumbnailer -s SIZE INPUT OUTPUT. No GUI is set up: the icon is
+// read with the program's own reader and the PNG written with libpng, so that a thumbnail
+// costs less than the desktop's own thumbnailer. Status 0: written; 1: no thumbnail, and
+// OUTPUT left as it was; 2: wrong use.
+#include <charconv>
+#include <cstring>
+#include <exception>
 #include <iostream>
+#include <string_view>
 
-#include "qt/thumbnailer/thumbnail.h"
+#include "thumbnailer/thumbnail.h"
 
 namespace {
 
@@ -17,26 +23,33 @@ int usage() {
   return 2;
 }
 
+int failed(const std::string& why) {
+  std::cerr << "varnelo-thumbnailer: " << why << "\n";
+  return 1;
+}
+
+int thumbnail(int size, std::string_view input, const std::string& output) {
+  const platform::Result<thumbnailer::Source> source = thumbnailer::sourceOf(input);
+  if (!source) return failed(source.cause());
+  const platform::Result<platform::Bitmap> picture =
+      thumbnailer::iconThumbnail(source->path, size);
+  if (!picture) return failed("not a readable icon file: " + picture.cause());
+  const platform::Result<void> saved = thumbnailer::saveThumbnail(*picture, *source, output);
+  return saved ? 0 : failed(saved.cause());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5 || QString::fromUtf8(argv[1]) != QLatin1String("-s")) return usage();
-  bool number = false;
-  const int size = QString::fromUtf8(argv[2]).toInt(&number);
-  if (!number || size < 1) return usage();
-  const qt::ThumbnailSource source = qt::thumbnailSource(QString::fromUtf8(argv[3]));
-  if (source.path.isEmpty()) {
-    std::cerr << "varnelo-thumbnailer: not a local file: " << argv[3] << "\n";
-    return 1;
+  if (argc != 5 || std::strcmp(argv[1], "-s") != 0) return usage();
+  const std::string_view sizeText = argv[2];
+  int size = 0;
+  const auto [end, error] = std::from_chars(sizeText.begin(), sizeText.end(), size);
+  if (error != std::errc() || end != sizeText.end() || size < 1) return usage();
+  // A lack of memory anywhere is one more failure: no thumbnail, OUTPUT untouched.
+  try {
+    return thumbnail(size, argv[3], argv[4]);
+  } catch (const std::exception& exception) {
+    return failed(exception.what());
   }
-  const std::optional<QImage> thumbnail = qt::iconThumbnail(source.path.toStdString(), size);
-  if (!thumbnail) {
-    std::cerr << "varnelo-thumbnailer: not a readable icon file: " << argv[3] << "\n";
-    return 1;
-  }
-  if (!qt::saveThumbnail(*thumbnail, source, QString::fromUtf8(argv[4]))) {
-    std::cerr << "varnelo-thumbnailer: cannot write " << argv[4] << "\n";
-    return 1;
-  }
-  return 0;
 }
