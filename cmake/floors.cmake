@@ -72,8 +72,11 @@ varnelo_floor(varnelo_thumbnail FOLDERS thumbnailer LINKS varnelo_system varnelo
 add_executable(varnelo-thumbnailer src/thumbnailer/main.cpp)
 target_link_libraries(varnelo-thumbnailer PRIVATE varnelo_thumbnail)
 target_link_options(varnelo-thumbnailer PRIVATE LINKER:--as-needed)
-# Tumbler's plugin for icon files, which runs that thumbnailer by its installed entry.
-varnelo_floor(varnelo_tumbler_plugin FOLDERS tumbler_plugin LINKS PkgConfig::TUMBLER)
+# Tumbler's plugin for icon files, which runs that thumbnailer by its installed entry. It takes
+# tumbler's libraries from the tumbler that loads it, so that the package depends on no tumbler.
+varnelo_floor(varnelo_tumbler_plugin FOLDERS tumbler_plugin)
+target_include_directories(varnelo_tumbler_plugin SYSTEM PUBLIC ${TUMBLER_INCLUDE_DIRS})
+target_compile_options(varnelo_tumbler_plugin PUBLIC ${TUMBLER_CFLAGS_OTHER})
 set_target_properties(varnelo_tumbler_plugin PROPERTIES POSITION_INDEPENDENT_CODE ON)
 add_library(tumbler-varnelo-thumbnailer MODULE src/tumbler_plugin/main.cpp)
 target_link_libraries(tumbler-varnelo-thumbnailer PRIVATE varnelo_tumbler_plugin)
