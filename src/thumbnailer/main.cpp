@@ -4,6 +4,7 @@
 // costs less than the desktop's own thumbnailer. Status 0: written; 1: no thumbnail, and
 // OUTPUT left as it was; 2: wrong use.
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -41,6 +42,9 @@ int thumbnail(int size, std::string_view input, const std::string& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // With so little memory that the C++ runtime cannot even throw its lack, it ends the run:
+  // then that is one more failure. No output file is open while anything can throw.
+  std::set_terminate([] { std::_Exit(1); });
   if (argc != 5 || std::strcmp(argv[1], "-s") != 0) return usage();
   const std::string_view sizeText = argv[2];
   int size = 0;
