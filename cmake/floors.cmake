@@ -67,11 +67,13 @@ target_link_libraries(varnelo PRIVATE varnelo_qt)
 add_executable(varnelo-script src/script/main.cpp)
 target_link_libraries(varnelo-script PRIVATE varnelo_script)
 # The thumbnailer that file managers start for icon files: the platform floors and libpng, no
-# Qt. It loads only the libraries it calls, not the X library that the system floor links.
+# Qt. Its start-up is most of what a thumbnail costs, so it loads only the libraries it calls
+# (not the X library that the system floor links) and carries the C++ runtime's code in itself,
+# which is quicker than loading and relocating the runtime's library in each run.
 varnelo_floor(varnelo_thumbnail FOLDERS thumbnailer LINKS varnelo_system varnelo_formats)
 add_executable(varnelo-thumbnailer src/thumbnailer/main.cpp)
 target_link_libraries(varnelo-thumbnailer PRIVATE varnelo_thumbnail)
-target_link_options(varnelo-thumbnailer PRIVATE LINKER:--as-needed)
+target_link_options(varnelo-thumbnailer PRIVATE LINKER:--as-needed -static-libstdc++ -static-libgcc)
 # Tumbler's plugin for icon files, which runs that thumbnailer by its installed entry. It takes
 # tumbler's libraries from the tumbler that loads it, so that the package depends on no tumbler.
 varnelo_floor(varnelo_tumbler_plugin FOLDERS tumbler_plugin)
