@@ -24,7 +24,7 @@ extern char** environ;
 
 namespace {
 
-// Runs PROGRAM (looked up on the search path) with ARGUMENTS, its messages to /dev/null, and
+// Runs PROGRAM (looked up on the search path) with ARGUMENTS, its output to /dev/null, and
 // waits for its end, whatever its status: a file that it cannot thumbnail costs its time too.
 void run(const std::string& program, const std::vector<std::string>& arguments) {
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -32,6 +32,7 @@ void run(const std::string& program, const std::vector<std::string>& arguments) 
   argv.push_back(nullptr);
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
   const int started = posix_spawnp(&child, program.c_str(), &quiet, nullptr, argv.data(), environ);
@@ -78,6 +79,12 @@ int main(int argc, char** argv) {
   const std::string theirs = "gdk-pixbuf-thumbnailer";
   bench::TemporaryFolder folder;
   const std::string output = folder.path() + "/thumbnail.png";
+  try {
+    run(theirs, {"--help"});
+  } catch (const std::runtime_error& missing) {
+    std::printf("thumbnail  skipped: %s (Debian libgdk-pixbuf2.0-bin)\n", missing.what());
+    return 0;
+  }
   for (const int size : {128, 256}) {
     millisecondsPerFile(theirs, icons, size, output);  // warms the cache
     millisecondsPerFile(ours, icons, size, output);
