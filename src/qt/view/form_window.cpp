@@ -16,6 +16,7 @@
 #include "forms/runtime.h"
 #include "platform/formats/file_uri.h"
 #include "platform/system/filesystem.h"
+#include "qt/view/drive_list_widget.h"
 #include "qt/view/folder_list_widget.h"
 #include "qt/view/forms_events.h"
 #include "qt/view/painting.h"
@@ -43,7 +44,7 @@ bool takesFocus(const forms::Control& control) {
 QSize clientSize(const forms::Form& form) { return {pixels(form.width()), pixels(form.height())}; }
 
 QComboBox* makeDriveList(forms::Control& control, platform::FileSystem& files, QWidget* parent) {
-  auto* list = new QComboBox(parent);
+  auto* list = new DriveListWidget(parent);
   list->setFont(fontOf(control.font()));
   for (const std::string& drive : files.drives()) {
     list->addItem(QString::fromStdString(drive), QByteArray::fromStdString(drive));
