@@ -1,9 +1,9 @@
 # An install puts the program folder under lib/varnelo of the prefix it is given, the commands
 # bin/varnelo and bin/varnelo-script as relative links into it with their manual pages, and
 # what the desktop needs: the desktop entry that opens .ico files, the thumbnailer entry that
-# file managers draw them with, the program icon in the hicolor theme and AppStream metainfo.
-# Every destination is relative, so `cmake --install build --prefix ~/.local` gives a
-# per-user install and the Debian packages one under /usr.
+# file managers draw them with and tumbler's plugin that runs it, the program icon in the
+# hicolor theme and AppStream metainfo. Every destination is relative, so `cmake --install
+# build --prefix ~/.local` gives a per-user install and the Debian packages one under /usr.
 include(GNUInstallDirs)
 file(MAKE_DIRECTORY ${DESKTOP_FOLDER})
 # Two components, each a Debian package of its own (cmake/package.cmake): the program, which
@@ -49,6 +49,12 @@ install(CODE "
   set(ENTRY_IN_PREFIX ${CMAKE_INSTALL_DATADIR}/thumbnailers/varnelo.thumbnailer)
   set(COMMAND_IN_PREFIX ${PROGRAM_INSTALL_DIR}/varnelo-thumbnailer)
   include(${CMAKE_SOURCE_DIR}/cmake/desktop_entry.cmake)")
+# Tumbler ranks its own image plugin above the thumbnailer entries: a plugin of Varnelo's runs
+# the entry above it. Tumbler looks for plugins in its own library folder only (under /usr for
+# Debian's), so a per-user install puts it where no tumbler finds it.
+file(RELATIVE_PATH TUMBLER_LIBDIR_IN_PREFIX ${TUMBLER_PREFIX} ${TUMBLER_LIBDIR})
+install(TARGETS tumbler-varnelo-thumbnailer
+        LIBRARY DESTINATION ${TUMBLER_LIBDIR_IN_PREFIX}/tumbler-1/plugins)
 install(DIRECTORY ${DESKTOP_FOLDER}/icons DESTINATION ${CMAKE_INSTALL_DATADIR})
 install(FILES ${CMAKE_SOURCE_DIR}/resources/org.varnelo.varnelo.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

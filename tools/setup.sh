@@ -4,12 +4,16 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev libx11-dev libpng-dev
+          libtumbler-1-dev libgdk-pixbuf-2.0-dev
           googletest libgtest-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-private-dev)
 # python3-gi and gir1.2-gtk-3.0: the programs of another toolkit that the drag and drop and send
 # tests use;
-# dbus-daemon, at-spi2-core and python3-pyatspi: the accessibility bus the screen reader test reads.
+# dbus-daemon, at-spi2-core and python3-pyatspi: the accessibility bus the screen reader test reads;
+# tumbler, gir1.2-gnomedesktop-3.0 and bubblewrap: the desktops' thumbnail services the
+# thumbnailer test calls, in a sandbox of their own.
 test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl python3-gi gir1.2-gtk-3.0
-               dbus-daemon at-spi2-core python3-pyatspi locales xdg-utils)
+               dbus-daemon at-spi2-core python3-pyatspi locales xdg-utils tumbler
+               gir1.2-gnomedesktop-3.0 bubblewrap)
 # The user languages that the tests run the program under (generate_locales).
 test_locales=(tr_TR.UTF-8 en_US.UTF-8)
 # The Debian package (dpkg-buildflags, dpkg-shlibdeps) and its checks.
