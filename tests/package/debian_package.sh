@@ -67,7 +67,8 @@ for png in "$work"/root/usr/share/icons/hicolor/*/apps/varnelo.png; do
 done
 # Each size is its drawing enlarged pixel by pixel: 32 pixels and up the window's own icon,
 # 16 and 48 the small drawing.
-differing() { convert "$1" -sample "$2" png:- | compare -metric AE - "$3" null: 2>&1; }
+# (compare prints the count of differing pixels, which newer ImageMagick follows with its share.)
+differing() { convert "$1" -sample "$2" png:- | compare -metric AE - "$3" null: 2>&1 | cut -d' ' -f1; }
 theme="$work/root/usr/share/icons/hicolor"
 for size in 32 64 128 256; do
   [ "$(differing "$theme/${size}x$size/apps/varnelo.png" 32x32 "$build/resources/program.ico")" = 0 ] ||
