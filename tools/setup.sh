@@ -106,7 +106,7 @@ build_package() {
     cmake -S "$top" -B "$top/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DVARNELO_PACKAGE_TESTS=ON "$werror" >/dev/null
   cmake --build "$top/build-release" -j "$(nproc)" --target varnelo varnelo-script varnelo-thumbnailer \
-    varnelo_desktop_files
+    tumbler-varnelo-thumbnailer varnelo_desktop_files
   (cd "$top/build-release" && cpack -G DEB)
 }
 
