@@ -113,13 +113,14 @@ QIcon iconOf(const forms::Picture& picture) {
 
 }  // namespace
 
-FormWindow::FormWindow(forms::Form& form)
+FormWindow::FormWindow(forms::Form& form, FreshPresses& presses)
     : QWidget(nullptr, flagsOf(form)),
       form_(form),
-      client_(new Surface(form, nullptr, this)) {
+      client_(new Surface(form, nullptr, this)),
+      presses_(presses) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAcceptDrops(static_cast<bool>(form.onDrop));
-  keys_ = std::make_unique<WindowKeys>(form, client_);
+  keys_ = std::make_unique<WindowKeys>(form, client_, presses);
   client_->setKeyboardCursor(keys_->cursor());
   createWidgets();
   setTabOrder();
@@ -327,7 +328,8 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   // Enter presses the command button that has the focus; no button is the default one.
   if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && enter) {
-    return button->click();
+    if (presses_.fresh(*event)) button->click();
+    return;
   }
   // The keys' gestures may close this window: nothing of it is used after them.
   const bool onPanel = !focusWidget() || qobject_cast<Surface*>(focusWidget());

@@ -17,7 +17,8 @@ class FormWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FormWindow(forms::Form& form);
+  // PRESSES watches the keyboard for every window of the program.
+  FormWindow(forms::Form& form, FreshPresses& presses);
 
   forms::Form& form() const { return form_; }
   Surface* client() const { return client_; }
@@ -59,6 +60,7 @@ class FormWindow final : public QWidget {
 
   forms::Form& form_;
   Surface* client_;
+  FreshPresses& presses_;
   std::unique_ptr<WindowKeys> keys_;
   std::map<const forms::Control*, QWidget*> widgets_;
   bool detached_ = false;

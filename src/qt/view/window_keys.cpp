@@ -56,7 +56,8 @@ std::optional<forms::Key> keyOf(const QKeyEvent& event) {
   }
 }
 
-WindowKeys::WindowKeys(forms::Form& form, QWidget* surface) : form_(form) {
+WindowKeys::WindowKeys(forms::Form& form, QWidget* surface, FreshPresses& presses)
+    : form_(form), presses_(presses) {
   if (KeyboardCursor::hasGrid(form)) cursor_ = std::make_unique<KeyboardCursor>(form, surface);
 }
 
@@ -76,15 +77,12 @@ forms::Control* WindowKeys::target(forms::Key key) const {
 bool WindowKeys::press(const QKeyEvent& event, bool onPanel) {
   const std::optional<forms::Key> key = keyOf(event);
   if (!key) return false;
-  if (onPanel && cursor_) {
-    if (cursor_->move(*key)) return true;
-    if (*key == forms::Key::Return || *key == forms::Key::Space) {
-      if (forms::Control* slot = cursor_->current()) clickControl(*slot);
-      return true;
-    }
-  }
-  forms::Control* control = target(*key);
-  if (!control) return false;
+  // A held arrow key moves on, as in a list.
+  if (onPanel && cursor_ && cursor_->move(*key)) return true;
+  const bool onSlot = onPanel && cursor_ && (*key == forms::Key::Return || *key == forms::Key::Space);
+  forms::Control* control = onSlot ? cursor_->current() : target(*key);
+  if (!control && !onSlot) return false;
+  if (!control || !presses_.fresh(event)) return true;
   // Nothing of this window is used after the gesture: it may close the window.
   if (control->key().gesture == forms::Gesture::DoubleClick) {
     doubleClickControl(*control);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "forms/form.h"
+#include "qt/view/fresh_presses.h"
 #include "qt/view/keyboard_cursor.h"
 
 class QKeyEvent;
@@ -18,8 +19,9 @@ std::optional<forms::Key> keyOf(const QKeyEvent& event);
 // stands for, on a control of this window or on one that another window lends it.
 class WindowKeys final {
  public:
-  // SURFACE draws the window's slot grid, when it has one.
-  WindowKeys(forms::Form& form, QWidget* surface);
+  // SURFACE draws the window's slot grid, when it has one; PRESSES tells a press from its
+  // repeats, which run no gesture.
+  WindowKeys(forms::Form& form, QWidget* surface, FreshPresses& presses);
 
   // Runs what the key stands for; false when the window does not answer to it. The arrows and
   // the keys of the slot under the cursor work only ON_PANEL: with the focus on a panel, not
@@ -33,6 +35,7 @@ class WindowKeys final {
   forms::Control* target(forms::Key key) const;
 
   forms::Form& form_;
+  FreshPresses& presses_;
   std::unique_ptr<KeyboardCursor> cursor_;
 };
 
