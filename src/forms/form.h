@@ -31,6 +31,9 @@ class Form final {
   Control* find(std::string_view name, int index = -1) const;
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
+  // The controls that Tab walks, in its order: those with a tab index by it, then the other key
+  // stops in the order of the rows.
+  std::vector<Control*> tabOrder() const;
   // Controls of one container (nullptr: the window), back to front, graphical layer first.
   std::vector<Control*> stacking(const Control* container) const;
   // Position within its own layer and container: 0 for the front.

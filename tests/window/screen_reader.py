@@ -129,16 +129,16 @@ def read_main(folder, status, tip):
         if len(found) != 1 or "Press" not in actions(found[0]):
             fault(f"no button '{button}' with an action")
 
-    labels = [a for a in objects if a.getRole() == pyatspi.ROLE_LABEL]
+    labels = [a for a in objects if a.getRole() == pyatspi.ROLE_STATUS_BAR]
     if [label.name for label in labels] != [status]:
-        fault(f"the labels read {[label.name for label in labels]}, not the status '{status}'")
+        fault(f"the status bars read {[label.name for label in labels]}, not the status '{status}'")
     else:
         # A press on the status label unfolds it to the folder: the new text is announced.
         listener = Listener("object:property-change:accessible-name")
         if actions(labels[0]):
             labels[0].queryAction().doAction(0)
-        if not listener.told_of(pyatspi.ROLE_LABEL, folder):
-            fault(f"no label was announced as '{folder}'; "
+        if not listener.told_of(pyatspi.ROLE_STATUS_BAR, folder):
+            fault(f"no status bar was announced as '{folder}'; "
                   f"the status label reads '{labels[0].name}'")
 
     first = by_name.get(icons[0], [None])[0]

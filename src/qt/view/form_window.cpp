@@ -15,6 +15,7 @@
 
 #include "forms/runtime.h"
 #include "platform/system/filesystem.h"
+#include "qt/view/focus_stop.h"
 #include "qt/view/folder_list_widget.h"
 #include "qt/view/forms_events.h"
 #include "qt/view/painting.h"
@@ -32,11 +33,6 @@ Qt::WindowFlags flagsOf(const forms::Form& form) {
   if (form.minButton()) flags |= Qt::WindowMinimizeButtonHint;
   if (form.border() == forms::WindowBorder::FixedDouble) flags |= Qt::Dialog;
   return flags;
-}
-
-// A frame only groups what it holds; graphical controls have no widget at all.
-bool takesFocus(const forms::Control& control) {
-  return control.tabIndex() >= 0 && control.kind() != forms::ControlKind::Frame;
 }
 
 QSize clientSize(const forms::Form& form) { return {pixels(form.width()), pixels(form.height())}; }
@@ -140,7 +136,10 @@ QWidget* FormWindow::surfaceOf(const forms::Control& control) const {
 
 void FormWindow::createWidgets() {
   for (const auto& control : form_.controls()) {
-    if (forms::isGraphical(control->kind())) continue;
+    if (forms::isGraphical(control->kind())) {
+      if (control->keyStop()) stops_[control.get()] = new FocusStop(*control, presses_, surfaceOf(*control));
+      continue;
+    }
     QWidget* parent = control->container() ? widgetOf(*control->container()) : client_;
     QWidget* widget = createWidget(*control, parent);
     if (!control->spokenName().empty()) {
@@ -196,26 +195,29 @@ QWidget* FormWindow::createWidget(forms::Control& control, QWidget* parent) {
   }
 }
 
+QWidget* FormWindow::focusTaker(const forms::Control& control) const {
+  auto stop = stops_.find(&control);
+  return stop == stops_.end() ? widgetOf(control) : stop->second;
+}
+
 void FormWindow::setTabOrder() {
-  std::vector<const forms::Control*> controls;
   for (const auto& [control, widget] : widgets_) {
-    if (takesFocus(*control)) {
-      controls.push_back(control);
-      // A picture box takes the focus by Tab and by a click, as the lists and buttons do.
-      if (widget->focusPolicy() == Qt::NoFocus) widget->setFocusPolicy(Qt::StrongFocus);
-    } else {
+    if (!control->keyStop()) {
       widget->setFocusPolicy(Qt::NoFocus);
+    } else if (widget->focusPolicy() == Qt::NoFocus) {
+      // A picture box takes the focus by Tab and by a click, as the lists and buttons do.
+      widget->setFocusPolicy(Qt::StrongFocus);
     }
   }
-  std::sort(controls.begin(), controls.end(),
-            [](auto* a, auto* b) { return a->tabIndex() < b->tabIndex(); });
-  for (std::size_t i = 1; i < controls.size(); ++i) {
-    QWidget::setTabOrder(widgetOf(*controls[i - 1]), widgetOf(*controls[i]));
+  const std::vector<forms::Control*> order = form_.tabOrder();
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(focusTaker(*order[i - 1]), focusTaker(*order[i]));
   }
   // The window opens with the focus on the first control of the tab order that can take it.
-  auto first = std::find_if(controls.begin(), controls.end(),
-                            [](auto* control) { return control->visible() && control->enabled(); });
-  if (first != controls.end()) widgetOf(**first)->setFocus();
+  auto first = std::find_if(order.begin(), order.end(), [](auto* control) {
+    return control->visible() && control->enabled() && !control->drawnDisabled();
+  });
+  if (first != order.end()) focusTaker(**first)->setFocus();
 }
 
 void FormWindow::syncWindow() {
@@ -253,6 +255,7 @@ void FormWindow::syncControl(forms::Control& control) {
   if (!widget) {
     surfaceOf(control)->update();
     announce(control);
+    if (auto stop = stops_.find(&control); stop != stops_.end()) stop->second->sync();
     return;
   }
   syncing_ = true;
@@ -288,6 +291,7 @@ void FormWindow::detach() {
   detached_ = true;
   for (Surface* surface : findChildren<Surface*>()) surface->detach();
   for (FolderListWidget* list : findChildren<FolderListWidget*>()) list->detach();
+  for (const auto& [control, stop] : stops_) stop->detach();
   hide();
 }
 

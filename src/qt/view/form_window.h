@@ -9,6 +9,7 @@
 
 namespace qt {
 
+class FocusStop;
 class Surface;
 
 // The real top-level window of a form: fixed in size, with the title-bar buttons the form
@@ -45,6 +46,8 @@ class FormWindow final : public QWidget {
   void createWidgets();
   QWidget* createWidget(forms::Control& control, QWidget* parent);
   void setTabOrder();
+  // The widget that takes the focus for the control: its own, or its stop.
+  QWidget* focusTaker(const forms::Control& control) const;
   // Tells a screen reader that a graphical control was shown, hidden or renamed.
   void announce(forms::Control& control);
   void pressCancelButton();
@@ -63,6 +66,7 @@ class FormWindow final : public QWidget {
   FreshPresses& presses_;
   std::unique_ptr<WindowKeys> keys_;
   std::map<const forms::Control*, QWidget*> widgets_;
+  std::map<const forms::Control*, FocusStop*> stops_;  // of the graphical controls Tab reaches
   bool detached_ = false;
   bool syncing_ = false;
 };

@@ -10,6 +10,16 @@
 
 namespace qt {
 
+namespace {
+
+// The cursors of the windows that are open: a grid may lend its keys to another window.
+std::vector<KeyboardCursor*>& cursors() {
+  static std::vector<KeyboardCursor*> open;
+  return open;
+}
+
+}  // namespace
+
 KeyboardCursor::KeyboardCursor(forms::Form& form, QWidget* surface) : surface_(surface) {
   for (const auto& control : form.controls()) {
     if (control->gridColumns() > 0) slots_.push_back(control.get());
@@ -18,6 +28,17 @@ KeyboardCursor::KeyboardCursor(forms::Form& form, QWidget* surface) : surface_(s
     return a->index() < b->index();
   });
   columns_ = slots_.empty() ? 1 : slots_.front()->gridColumns();
+  cursors().push_back(this);
+}
+
+KeyboardCursor::~KeyboardCursor() { std::erase(cursors(), this); }
+
+KeyboardCursor* KeyboardCursor::lentTo(const forms::Form& window) {
+  for (KeyboardCursor* cursor : cursors()) {
+    const forms::KeyGesture& key = cursor->slots_.front()->key();
+    if (key.alsoIn && key.alsoIn().name == window.name()) return cursor;
+  }
+  return nullptr;
 }
 
 bool KeyboardCursor::hasGrid(const forms::Form& form) {
@@ -64,10 +85,22 @@ bool KeyboardCursor::move(forms::Key key) {
   if (!at) return true;
   index_ = *at;
   if (framed_ && showsPicture(index_ + step)) index_ += step;
+  frameCurrent();
+  return true;
+}
+
+void KeyboardCursor::toFirst() {
+  index_ = 0;
+  const std::optional<int> at = settled();
+  if (!at) return;
+  index_ = *at;
+  frameCurrent();
+}
+
+void KeyboardCursor::frameCurrent() {
   setFramed(true);
   surface_->update();
   announce();
-  return true;
 }
 
 bool KeyboardCursor::holds(const forms::Control& control) const {

@@ -19,10 +19,16 @@ class KeyboardCursor final : public QObject {
   // SURFACE draws the slots: it is repainted when the frame comes or goes, and a press of a
   // mouse button anywhere in its window hides the frame.
   KeyboardCursor(forms::Form& form, QWidget* surface);
+  ~KeyboardCursor() override;
+
+  // The cursor of the grid that lends its keys to WINDOW, nullptr when none does.
+  static KeyboardCursor* lentTo(const forms::Form& window);
 
   // Moves the cursor for an arrow key, or shows its frame where it is when none is drawn;
   // false for any other key.
   bool move(forms::Key key);
+  // Moves the cursor to the first slot that shows a picture, its frame drawn.
+  void toFirst();
   // The slot under the cursor, nullptr while no slot shows a picture.
   forms::Control* current() const;
   // The slot the frame is drawn around, nullptr while none is drawn.
@@ -37,6 +43,8 @@ class KeyboardCursor final : public QObject {
 
  private:
   bool showsPicture(int index) const;
+  // Shows the frame where the cursor is and tells a screen reader.
+  void frameCurrent();
   // Where the cursor is shown: its slot when that shows a picture, else the nearest before it
   // that does, else the first; nullopt while none does. A page with fewer icons moves it back
   // only while that page is shown.

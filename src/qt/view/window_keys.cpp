@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "forms/gestures.h"
 #include "forms/runtime.h"
-#include "qt/view/gestures.h"
 
 namespace qt {
 
@@ -23,6 +23,7 @@ bool lendsTo(const forms::Control& control, const forms::Form& window) {
 std::optional<forms::Key> keyOf(const QKeyEvent& event) {
   using forms::Key;
   if (event.matches(QKeySequence::Copy)) return Key::Copy;
+  if (event.key() == Qt::Key_F4 && event.modifiers() == Qt::AltModifier) return Key::Close;
   // The keypad's keys are the same keys; a plus sign takes the shift key on many layouts.
   const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
   if (event.key() == Qt::Key_Plus && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
@@ -51,6 +52,8 @@ std::optional<forms::Key> keyOf(const QKeyEvent& event) {
       return Key::Escape;
     case Qt::Key_F1:
       return Key::Help;
+    case Qt::Key_F6:
+      return Key::NextWindow;
     default:
       return std::nullopt;
   }
@@ -75,21 +78,36 @@ forms::Control* WindowKeys::target(forms::Key key) const {
 }
 
 bool WindowKeys::press(const QKeyEvent& event, bool onPanel) {
-  const std::optional<forms::Key> key = keyOf(event);
+  using forms::Key;
+  const std::optional<Key> key = keyOf(event);
   if (!key) return false;
+  if (*key == Key::NextWindow || *key == Key::Close) {
+    if (presses_.fresh(event)) moveOrClose(*key);
+    return true;
+  }
+  // The grid's own keys work from a panel of its window, and anywhere in a window it lends them to.
+  KeyboardCursor* grid = cursor_ ? (onPanel ? cursor_.get() : nullptr) : KeyboardCursor::lentTo(form_);
   // A held arrow key moves on, as in a list.
-  if (onPanel && cursor_ && cursor_->move(*key)) return true;
-  const bool onSlot = onPanel && cursor_ && (*key == forms::Key::Return || *key == forms::Key::Space);
+  if (grid && grid->move(*key)) return true;
+  const bool onSlot = onPanel && cursor_ && (*key == Key::Return || *key == Key::Space);
   forms::Control* control = onSlot ? cursor_->current() : target(*key);
   if (!control && !onSlot) return false;
   if (!control || !presses_.fresh(event)) return true;
+  KeyboardCursor* pagedGrid = cursor_ ? cursor_.get() : KeyboardCursor::lentTo(form_);
   // Nothing of this window is used after the gesture: it may close the window.
   if (control->key().gesture == forms::Gesture::DoubleClick) {
-    doubleClickControl(*control);
+    forms::doubleClickControl(*control);
   } else {
-    clickControl(*control);
+    forms::clickControl(*control);
   }
+  // A page turned from the keyboard takes the cursor, and a screen reader, to its first icon.
+  if ((*key == Key::PageUp || *key == Key::PageDown) && pagedGrid) pagedGrid->toFirst();
   return true;
+}
+
+void WindowKeys::moveOrClose(forms::Key key) {
+  if (key == forms::Key::Close) return form_.runtime().close(form_.name());
+  if (forms::Form* next = form_.runtime().nextShown(form_)) next->setFocus();
 }
 
 }  // namespace qt

@@ -33,6 +33,8 @@ class WindowKeys final {
  private:
   // The control that the key stands for in this window, nullptr when there is none now.
   forms::Control* target(forms::Key key) const;
+  // F6 gives the focus to the program's other window, Alt+F4 closes this one.
+  void moveOrClose(forms::Key key);
 
   forms::Form& form_;
   FreshPresses& presses_;
