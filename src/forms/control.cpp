@@ -60,7 +60,8 @@ Control::Control(Form& form, const ControlSpec& spec, Control* container)
       keyStop_(spec.keyStop),
       disabledLook_(spec.disabledLook),
       toolTip_(spec.toolTip),
-      statusBar_(spec.statusBar) {
+      statusBar_(spec.statusBar),
+      indicatorOn_(spec.indicatorOn) {
   if (kind_ == ControlKind::FolderList) {
     auto& files = form.runtime().files();
     path_ = startFolder(files);

@@ -91,6 +91,9 @@ class Control final {
   bool drawnDisabled() const;
   const std::string& toolTip() const { return toolTip_; }
   bool statusBar() const { return statusBar_; }
+  bool indicator() const { return indicatorOn_.has_value(); }
+  // True while an indicator shows its fill colour of on.
+  bool indicatorOn() const { return indicatorOn_ == fill_; }
 
   // Drive list: the drive is named by its root folder. Setting it to any path selects the
   // drive that holds the path and raises the change event when the drive differs.
@@ -151,6 +154,7 @@ class Control final {
   bool keyStop_;
   std::string disabledLook_, toolTip_;
   bool statusBar_;
+  std::optional<Colour> indicatorOn_;
   std::string drive_, path_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "forms/types.h"
@@ -82,6 +83,8 @@ struct ControlSpec {
   std::string_view disabledLook = {};
   std::string_view toolTip = {};
   bool statusBar = false;  // read as the window's status bar
+  // A shape read as an indicator by its spoken name: on while its fill colour is this one.
+  std::optional<Colour> indicatorOn = {};
 };
 
 struct FormSpec {

@@ -145,7 +145,8 @@ MainWindow::MainWindow(forms::Form& form)
       Shape1(form.add({.kind = Shape, .name = "Shape1", .container = "Picture2", .left = 2355,
                        .top = 120, .width = 135, .height = 105, .border = forms::kDarkGrey,
                        .fill = forms::kBlack, .solidFill = true,
-                       .shape = forms::ShapeKind::Circle})) {
+                       .shape = forms::ShapeKind::Circle, .spokenName = "Icon open",
+                       .indicatorOn = forms::kGreen})) {
   for (const PictureButtonRow& row : kPictureButtons) {
     (this->*row.button).image = addButtonImage(form, row);
   }

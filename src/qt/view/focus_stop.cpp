@@ -12,9 +12,11 @@ namespace qt {
 
 namespace {
 
-bool pressesControl(const QKeyEvent& event) {
-  const bool key = event.key() == Qt::Key_Space || event.key() == Qt::Key_Return ||
-                   event.key() == Qt::Key_Enter;
+// Space and Return press the control, but for a key that stands for a gesture of its own there.
+bool pressesControl(const QKeyEvent& event, const forms::Control& control) {
+  const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+  const bool key = event.key() == Qt::Key_Space || enter;
+  if (enter && control.key().key == forms::Key::Return) return false;
   return key && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
@@ -58,7 +60,7 @@ void FocusStop::detach() {
 }
 
 void FocusStop::paintEvent(QPaintEvent*) {
-  if (detached_ || !hasFocus()) return;
+  if (detached_ || !hasFocus() || !framed_) return;
   QPainter painter(this);
   painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
@@ -66,25 +68,34 @@ void FocusStop::paintEvent(QPaintEvent*) {
 }
 
 void FocusStop::keyPressEvent(QKeyEvent* event) {
-  if (detached_ || !pressesControl(*event)) return QWidget::keyPressEvent(event);
+  if (detached_ || !pressesControl(*event, control_)) return QWidget::keyPressEvent(event);
   if (presses_.fresh(*event)) press_.press(control_);
 }
 
 void FocusStop::keyReleaseEvent(QKeyEvent* event) {
-  if (detached_ || !pressesControl(*event) || event->isAutoRepeat()) {
+  if (detached_ || !pressesControl(*event, control_) || event->isAutoRepeat()) {
     return QWidget::keyReleaseEvent(event);
   }
   // The click may close the window: nothing of this stop is used after it.
   press_.release();
 }
 
+// The frame shows where Tab brought the focus, and again when the window comes back: not where a
+// window put it on opening, for the mouse's users.
 void FocusStop::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+    framed_ = true;
+  } else if (reason != Qt::ActiveWindowFocusReason) {
+    framed_ = false;
+  }
   update();
 }
 
 void FocusStop::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
+  if (event->reason() != Qt::ActiveWindowFocusReason) framed_ = false;
   if (!detached_) press_.letGo();
   update();
 }

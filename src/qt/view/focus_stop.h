@@ -10,8 +10,8 @@ class FreshPresses;
 
 // Where Tab stops at a graphical control: a widget without looks of its own over the control,
 // which takes the focus from the keyboard only and lets the mouse through to the surface
-// beneath. While it has the focus it draws a dotted frame around the control, and Space or
-// Return press the control as the left mouse button does; it is disabled while the control is
+// beneath. While it has the focus from the keyboard it draws a dotted frame around the control,
+// and Space or Return press the control as the left mouse button does; it is disabled while the control is
 // drawn disabled, so that Tab passes it by.
 class FocusStop final : public QWidget {
   Q_OBJECT
@@ -24,8 +24,9 @@ class FocusStop final : public QWidget {
   void sync();
   // A click on the control, as the mouse gives it.
   void click();
-  // The form is gone: the stop takes no more input.
+  // The form is gone: the stop takes no more input, and its control is not to be read.
   void detach();
+  bool detached() const { return detached_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,6 +40,7 @@ class FocusStop final : public QWidget {
   FreshPresses& presses_;
   forms::KeyboardPress press_;
   bool detached_ = false;
+  bool framed_ = false;
   bool enabled_ = true;
   QString name_;
 };

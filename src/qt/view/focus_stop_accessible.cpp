@@ -12,20 +12,25 @@ FocusStopAccessible::FocusStopAccessible(FocusStop* stop) : QAccessibleWidget(st
 
 FocusStop* FocusStopAccessible::stop() const { return static_cast<FocusStop*>(widget()); }
 
-QAccessible::Role FocusStopAccessible::role() const { return spokenRoleOf(stop()->control()); }
+QAccessible::Role FocusStopAccessible::role() const {
+  return stop()->detached() ? QAccessible::NoRole : spokenRoleOf(stop()->control());
+}
 
 QString FocusStopAccessible::text(QAccessible::Text kind) const {
+  if (stop()->detached()) return {};
   if (kind == QAccessible::Description) return spokenPathOf(stop()->control());
+  if (kind == QAccessible::Name) return spokenNameOf(stop()->control());
   return QAccessibleWidget::text(kind);
 }
 
 QStringList FocusStopAccessible::actionNames() const {
-  return stop()->control().onClick ? QStringList{pressAction()} : QStringList{};
+  const bool presses = !stop()->detached() && stop()->control().onClick;
+  return presses ? QStringList{pressAction()} : QStringList{};
 }
 
 // The click runs after the screen reader has its answer: it may open a modal window.
 void FocusStopAccessible::doAction(const QString& action) {
-  if (action != pressAction() || !stop()->control().onClick) return;
+  if (action != pressAction() || actionNames().isEmpty()) return;
   QTimer::singleShot(0, stop(), [stop = QPointer<FocusStop>(stop())] {
     if (stop) stop->click();
   });

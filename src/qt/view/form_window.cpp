@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -48,6 +49,16 @@ QComboBox* makeDriveList(forms::Control& control, platform::FileSystem& files, Q
     control.setDrive(list->itemData(index).toByteArray().toStdString());
   });
   return list;
+}
+
+// A screen reader on Linux reads a drive list by the drive it shows, and by the label that
+// names it: that label needs not be shown.
+void nameForReader(QWidget* widget, const QString& name) {
+  widget->setAccessibleName(name);
+  if (!qobject_cast<QComboBox*>(widget)) return;
+  auto* label = new QLabel(name, widget->parentWidget());
+  label->setBuddy(widget);
+  label->hide();
 }
 
 // The control's font and colours.
@@ -142,9 +153,7 @@ void FormWindow::createWidgets() {
     }
     QWidget* parent = control->container() ? widgetOf(*control->container()) : client_;
     QWidget* widget = createWidget(*control, parent);
-    if (!control->spokenName().empty()) {
-      widget->setAccessibleName(QString::fromStdString(control->spokenName()));
-    }
+    if (!control->spokenName().empty()) nameForReader(widget, QString::fromStdString(control->spokenName()));
     widgets_[control.get()] = widget;
     syncControl(*control);
   }

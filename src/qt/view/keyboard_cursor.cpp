@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "qt/view/surface.h"
 #include "qt/view/surface_accessible.h"
 
 namespace qt {
@@ -29,6 +30,7 @@ KeyboardCursor::KeyboardCursor(forms::Form& form, QWidget* surface) : surface_(s
   });
   columns_ = slots_.empty() ? 1 : slots_.front()->gridColumns();
   cursors().push_back(this);
+  connect(qApp, &QApplication::focusChanged, this, &KeyboardCursor::focusMoved);
 }
 
 KeyboardCursor::~KeyboardCursor() { std::erase(cursors(), this); }
@@ -119,6 +121,22 @@ forms::Control* KeyboardCursor::current() const {
 }
 
 const forms::Control* KeyboardCursor::framed() const { return framed_ ? current() : nullptr; }
+
+bool KeyboardCursor::onPanel(const QWidget* widget) const {
+  return qobject_cast<const Surface*>(widget) && widget->window() == surface_->window();
+}
+
+const forms::Control* KeyboardCursor::focused() const {
+  return onPanel(QApplication::focusWidget()) ? framed() : nullptr;
+}
+
+void KeyboardCursor::focusMoved(QWidget* from, QWidget* to) {
+  const forms::Control* slot = framed();
+  if (!slot || onPanel(from) == onPanel(to) || !QAccessible::isActive()) return;
+  if (onPanel(to)) return announce();
+  auto* surface = dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(surface_));
+  if (surface) surface->announceFocusLeft(*slots_[index_]);
+}
 
 void KeyboardCursor::setFramed(bool on) {
   if (framed_ == on) return;

@@ -33,6 +33,8 @@ class KeyboardCursor final : public QObject {
   forms::Control* current() const;
   // The slot the frame is drawn around, nullptr while none is drawn.
   const forms::Control* framed() const;
+  // The framed slot while the keyboard's focus is on a panel of its window, else nullptr.
+  const forms::Control* focused() const;
   // True when the control is one of the grid's slots.
   bool holds(const forms::Control& control) const;
   // True when the form lays out a slot grid.
@@ -52,6 +54,9 @@ class KeyboardCursor final : public QObject {
   void setFramed(bool on);
   // Tells a screen reader where the cursor is.
   void announce();
+  // Tells a screen reader that the focus came to the framed slot or left it.
+  void focusMoved(QWidget* from, QWidget* to);
+  bool onPanel(const QWidget* widget) const;
 
   std::vector<forms::Control*> slots_;
   int columns_;

@@ -16,6 +16,8 @@ QString spokenNameOf(const forms::Control& control) {
 }
 
 QAccessible::Role spokenRoleOf(const forms::Control& control) {
+  // Linux's screen readers know no indicator: a box that the user cannot tick tells its state.
+  if (control.indicator()) return QAccessible::CheckBox;
   if (control.kind() == forms::ControlKind::Label) {
     return control.statusBar() ? QAccessible::StatusBar : QAccessible::StaticText;
   }

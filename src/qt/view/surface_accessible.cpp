@@ -1,12 +1,14 @@
 #include "qt/view/surface_accessible.h"
 
 #include <QPointer>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
 
 #include "forms/gestures.h"
 #include "qt/view/form_window.h"
 #include "qt/view/keyboard_cursor.h"
+#include "qt/view/option_accessible.h"
 #include "qt/view/focus_stop.h"
 #include "qt/view/focus_stop_accessible.h"
 #include "qt/view/painting.h"
@@ -22,7 +24,7 @@ namespace {
 bool shownToReader(const forms::Control& control) {
   using enum forms::ControlKind;
   if (!control.visible() || control.keyStop()) return false;
-  if (control.kind() == Label) return true;
+  if (control.kind() == Label || control.indicator()) return true;
   return control.kind() == Image && control.picture() != nullptr;
 }
 
@@ -79,10 +81,13 @@ class GraphicalAccessible final : public QAccessibleInterface, public QAccessibl
       return state;
     }
     state.disabled = !control_.enabled();
+    state.checkable = control_.indicator();
+    state.checked = control_.indicatorOn();
+    state.readOnly = control_.indicator();
     if (const KeyboardCursor* cursor = surface_->keyboardCursor();
         cursor && cursor->holds(control_)) {
       state.focusable = true;
-      state.focused = cursor->framed() == &control_;
+      state.focused = cursor->focused() == &control_;
     }
     return state;
   }
@@ -127,6 +132,12 @@ class GraphicalAccessible final : public QAccessibleInterface, public QAccessibl
       QAccessibleEvent event(this, QAccessible::DescriptionChanged);
       QAccessible::updateAccessibility(&event);
     }
+    if (shown && control_.indicatorOn() != on_) {
+      QAccessible::State changed;
+      changed.checked = true;
+      QAccessibleStateChangeEvent event(this, changed);
+      QAccessible::updateAccessibility(&event);
+    }
     remember();
   }
 
@@ -135,11 +146,13 @@ class GraphicalAccessible final : public QAccessibleInterface, public QAccessibl
     shown_ = shownToReader(control_);
     name_ = text(QAccessible::Name);
     description_ = text(QAccessible::Description);
+    on_ = control_.indicatorOn();
   }
 
   QPointer<Surface> surface_;
   forms::Control& control_;
   bool shown_ = false;
+  bool on_ = false;
   QString name_, description_;
 };
 
@@ -150,6 +163,9 @@ QAccessibleInterface* surfaceFactory(const QString& key, QObject* object) {
   }
   if (key == QLatin1String(FocusStop::staticMetaObject.className())) {
     return new FocusStopAccessible(static_cast<FocusStop*>(object));
+  }
+  if (key == QLatin1String(QRadioButton::staticMetaObject.className())) {
+    return new OptionAccessible(static_cast<QRadioButton*>(object));
   }
   if (key == QLatin1String(FormWindow::staticMetaObject.className())) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
@@ -248,6 +264,13 @@ void SurfaceAccessible::announce(forms::Control& control) {
 
 void SurfaceAccessible::announceFocus(forms::Control& control) {
   QAccessibleEvent event(interfaceOf(control), QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
+void SurfaceAccessible::announceFocusLeft(forms::Control& control) {
+  QAccessible::State changed;
+  changed.focused = true;
+  QAccessibleStateChangeEvent event(interfaceOf(control), changed);
   QAccessible::updateAccessibility(&event);
 }
 
