@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,9 @@ class Form final {
   std::function<void()> onActivate;
   // Beside the events: a file or folder that another program dropped on the window, by its path.
   std::function<void(const std::string& path)> onDrop;
+  // Beside the events: the start of a name that a person typed to find an entry of the window's
+  // slot grid; the slot that shows it now, or nothing when none is found.
+  std::function<std::optional<int>(const std::string& start)> onFind;
 
   void changed();
   void changed(Control& control);

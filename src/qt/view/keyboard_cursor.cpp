@@ -91,8 +91,10 @@ bool KeyboardCursor::move(forms::Key key) {
   return true;
 }
 
-void KeyboardCursor::toFirst() {
-  index_ = 0;
+void KeyboardCursor::toFirst() { moveTo(0); }
+
+void KeyboardCursor::moveTo(int index) {
+  index_ = index;
   const std::optional<int> at = settled();
   if (!at) return;
   index_ = *at;

@@ -29,6 +29,8 @@ class KeyboardCursor final : public QObject {
   bool move(forms::Key key);
   // Moves the cursor to the first slot that shows a picture, its frame drawn.
   void toFirst();
+  // Moves the cursor to the slot of that index, its frame drawn.
+  void moveTo(int index);
   // The slot under the cursor, nullptr while no slot shows a picture.
   forms::Control* current() const;
   // The slot the frame is drawn around, nullptr while none is drawn.

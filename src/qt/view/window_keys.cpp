@@ -18,6 +18,18 @@ bool lendsTo(const forms::Control& control, const forms::Form& window) {
   return key.alsoIn && key.alsoIn().name == window.name();
 }
 
+// A character that starts a file's name, typed without Ctrl or Alt; not the space and the plus
+// sign, which are keys of their own.
+std::optional<char> letterOf(const QKeyEvent& event) {
+  const QString text = event.text();
+  if (text.size() != 1 || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    return std::nullopt;
+  }
+  const char16_t c = text.front().unicode();
+  if (c <= u' ' || c >= 0x7F || c == u'+') return std::nullopt;
+  return static_cast<char>(c);
+}
+
 }  // namespace
 
 std::optional<forms::Key> keyOf(const QKeyEvent& event) {
@@ -79,6 +91,7 @@ forms::Control* WindowKeys::target(forms::Key key) const {
 
 bool WindowKeys::press(const QKeyEvent& event, bool onPanel) {
   using forms::Key;
+  if (onPanel && cursor_ && form_.onFind && find(event)) return true;
   const std::optional<Key> key = keyOf(event);
   if (!key) return false;
   if (*key == Key::NextWindow || *key == Key::Close) {
@@ -102,6 +115,25 @@ bool WindowKeys::press(const QKeyEvent& event, bool onPanel) {
   }
   // A page turned from the keyboard takes the cursor, and a screen reader, to its first icon.
   if ((*key == Key::PageUp || *key == Key::PageDown) && pagedGrid) pagedGrid->toFirst();
+  return true;
+}
+
+bool WindowKeys::find(const QKeyEvent& event) {
+  const std::optional<char> letter = letterOf(event);
+  const bool back = event.key() == Qt::Key_Backspace && event.modifiers() == Qt::NoModifier;
+  if (!letter && !back) return false;
+  if (!presses_.fresh(event)) return true;
+  std::string start = letter ? typed_.with(*letter, event.timestamp()) : typed_.shortened();
+  if (start.empty()) {
+    typed_.keep(start, event.timestamp());
+    return true;
+  }
+  // Its own copy: the handler may close the window.
+  auto onFind = form_.onFind;
+  if (const std::optional<int> slot = onFind(start)) {
+    typed_.keep(std::move(start), event.timestamp());
+    cursor_->moveTo(*slot);
+  }
   return true;
 }
 

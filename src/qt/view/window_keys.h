@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "forms/form.h"
+#include "forms/typed_start.h"
 #include "qt/view/fresh_presses.h"
 #include "qt/view/keyboard_cursor.h"
 
@@ -35,10 +36,14 @@ class WindowKeys final {
   forms::Control* target(forms::Key key) const;
   // F6 gives the focus to the program's other window, Alt+F4 closes this one.
   void moveOrClose(forms::Key key);
+  // A letter typed, or Backspace, to find an entry of the grid by the start of its name; false
+  // for any other key.
+  bool find(const QKeyEvent& event);
 
   forms::Form& form_;
   FreshPresses& presses_;
   std::unique_ptr<KeyboardCursor> cursor_;
+  forms::TypedStart typed_;
 };
 
 }  // namespace qt
