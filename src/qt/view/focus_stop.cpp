@@ -20,6 +20,16 @@ bool pressesControl(const QKeyEvent& event, const forms::Control& control) {
   return key && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// A status bar's new text is spoken where the screen reader can be asked to, without the focus
+// on it; before Qt 6.8 it is told of the change only, and a page turned moves the focus.
+void announceStatus([[maybe_unused]] QObject* stop, [[maybe_unused]] const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (!QAccessible::isActive()) return;
+  QAccessibleAnnouncementEvent event(stop, text);
+  QAccessible::updateAccessibility(&event);
+#endif
+}
+
 }  // namespace
 
 FocusStop::FocusStop(forms::Control& control, FreshPresses& presses, QWidget* surface)
@@ -40,6 +50,7 @@ void FocusStop::sync() {
   if (name != name_) {
     name_ = name;
     setAccessibleName(name);
+    if (control_.statusBar()) announceStatus(this, name);
   }
   if (isEnabled() != enabled_ && QAccessible::isActive()) {
     QAccessible::State changed;
