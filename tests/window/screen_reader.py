@@ -4,7 +4,8 @@ Usage: screen_reader.py main FOLDER STATUS TIP
                                             reads the main window, which shows the icons of
                                             FOLDER and the status text STATUS, unfolds the status
                                             label, rests the pointer on the first icon (by name),
-                                            whose tooltip is TIP, moves the keyboard cursor with
+                                            whose tooltip is TIP, and on two picture buttons,
+                                            moves the keyboard cursor with
                                             an arrow key and presses the first icon
        screen_reader.py zoom ICON           reads the zoom window that shows the icon file ICON,
                                             and the main window's buttons and lamp now that
@@ -184,6 +185,9 @@ def read_main(folder, status, tip):
     first = by_name.get(icons[0], [None])[0]
     if first is not None:
         check_tooltip(first, tip)
+        # A picture button's tooltip names its command, drawn disabled or not.
+        for button in ("Settings", "Zoom"):
+            check_tooltip(by_name[button][0], button)
         check_keyboard_focus(icons)
         first.queryAction().doAction(0)
 
