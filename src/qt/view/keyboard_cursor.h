@@ -6,6 +6,7 @@
 
 #include "forms/form.h"
 #include "forms/layout.h"
+#include "forms/slot_cursor.h"
 
 namespace qt {
 
@@ -47,12 +48,9 @@ class KeyboardCursor final : public QObject {
 
  private:
   bool showsPicture(int index) const;
+  forms::SlotCursor::Shows shows() const;
   // Shows the frame where the cursor is and tells a screen reader.
   void frameCurrent();
-  // Where the cursor is shown: its slot when that shows a picture, else the nearest before it
-  // that does, else the first; nullopt while none does. A page with fewer icons moves it back
-  // only while that page is shown.
-  std::optional<int> settled() const;
   void setFramed(bool on);
   // Tells a screen reader where the cursor is.
   void announce();
@@ -61,9 +59,8 @@ class KeyboardCursor final : public QObject {
   bool onPanel(const QWidget* widget) const;
 
   std::vector<forms::Control*> slots_;
-  int columns_;
+  forms::SlotCursor grid_;
   QWidget* surface_;
-  int index_ = 0;
   bool framed_ = false;
 };
 
