@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "forms/key_targets.h"
 #include "qt/view/surface.h"
 #include "qt/view/surface_accessible.h"
 
@@ -45,8 +46,7 @@ KeyboardCursor::~KeyboardCursor() { std::erase(cursors(), this); }
 
 KeyboardCursor* KeyboardCursor::lentTo(const forms::Form& window) {
   for (KeyboardCursor* cursor : cursors()) {
-    const forms::KeyGesture& key = cursor->slots_.front()->key();
-    if (key.alsoIn && key.alsoIn().name == window.name()) return cursor;
+    if (forms::lendsKeyTo(*cursor->slots_.front(), window)) return cursor;
   }
   return nullptr;
 }

@@ -4,19 +4,12 @@
 #include <QKeySequence>
 
 #include "forms/gestures.h"
+#include "forms/key_targets.h"
 #include "forms/runtime.h"
 
 namespace qt {
 
 namespace {
-
-bool answers(const forms::Control& control, forms::Key key) { return control.key().key == key; }
-
-// True when the control lends its key to WINDOW.
-bool lendsTo(const forms::Control& control, const forms::Form& window) {
-  const forms::KeyGesture& key = control.key();
-  return key.alsoIn && key.alsoIn().name == window.name();
-}
 
 // A character that starts a file's name, typed without Ctrl or Alt; not the space and the plus
 // sign, which are keys of their own.
@@ -76,19 +69,6 @@ WindowKeys::WindowKeys(forms::Form& form, QWidget* surface, FreshPresses& presse
   if (KeyboardCursor::hasGrid(form)) cursor_ = std::make_unique<KeyboardCursor>(form, surface);
 }
 
-forms::Control* WindowKeys::target(forms::Key key) const {
-  for (const auto& control : form_.controls()) {
-    if (answers(*control, key)) return control.get();
-  }
-  for (forms::Form* other : form_.runtime().existingForms()) {
-    if (other == &form_) continue;
-    for (const auto& control : other->controls()) {
-      if (answers(*control, key) && lendsTo(*control, form_)) return control.get();
-    }
-  }
-  return nullptr;
-}
-
 bool WindowKeys::press(const QKeyEvent& event, bool onPanel) {
   using forms::Key;
   if (onPanel && cursor_ && form_.onFind && find(event)) return true;
@@ -103,7 +83,7 @@ bool WindowKeys::press(const QKeyEvent& event, bool onPanel) {
   // A held arrow key moves on, as in a list.
   if (grid && grid->move(*key)) return true;
   const bool onSlot = onPanel && cursor_ && (*key == Key::Return || *key == Key::Space);
-  forms::Control* control = onSlot ? cursor_->current() : target(*key);
+  forms::Control* control = onSlot ? cursor_->current() : forms::keyTarget(form_, *key);
   if (!control && !onSlot) return false;
   if (!control || !presses_.fresh(event)) return true;
   KeyboardCursor* pagedGrid = cursor_ ? cursor_.get() : KeyboardCursor::lentTo(form_);

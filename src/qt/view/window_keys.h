@@ -32,8 +32,6 @@ class WindowKeys final {
   KeyboardCursor* cursor() const { return cursor_.get(); }
 
  private:
-  // The control that the key stands for in this window, nullptr when there is none now.
-  forms::Control* target(forms::Key key) const;
   // F6 gives the focus to the program's other window, Alt+F4 closes this one.
   void moveOrClose(forms::Key key);
   // A letter typed, or Backspace, to find an entry of the grid by the start of its name; false
