@@ -23,6 +23,17 @@ std::optional<char> letterOf(const QKeyEvent& event) {
   return static_cast<char>(c);
 }
 
+// Runs the gesture that KEY stands for on CONTROL. A page turned from the keyboard takes GRID's
+// cursor, and a screen reader, to its first icon.
+void runGesture(forms::Control& control, forms::Key key, KeyboardCursor* grid) {
+  if (control.key().gesture == forms::Gesture::DoubleClick) {
+    forms::doubleClickControl(control);
+  } else {
+    forms::clickControl(control);
+  }
+  if ((key == forms::Key::PageUp || key == forms::Key::PageDown) && grid) grid->toFirst();
+}
+
 }  // namespace
 
 std::optional<forms::Key> keyOf(const QKeyEvent& event) {
@@ -86,15 +97,8 @@ bool WindowKeys::press(const QKeyEvent& event, bool onPanel) {
   forms::Control* control = onSlot ? cursor_->current() : forms::keyTarget(form_, *key);
   if (!control && !onSlot) return false;
   if (!control || !presses_.fresh(event)) return true;
-  KeyboardCursor* pagedGrid = cursor_ ? cursor_.get() : KeyboardCursor::lentTo(form_);
   // Nothing of this window is used after the gesture: it may close the window.
-  if (control->key().gesture == forms::Gesture::DoubleClick) {
-    forms::doubleClickControl(*control);
-  } else {
-    forms::clickControl(*control);
-  }
-  // A page turned from the keyboard takes the cursor, and a screen reader, to its first icon.
-  if ((*key == Key::PageUp || *key == Key::PageDown) && pagedGrid) pagedGrid->toFirst();
+  runGesture(*control, *key, cursor_ ? cursor_.get() : KeyboardCursor::lentTo(form_));
   return true;
 }
 
@@ -108,9 +112,7 @@ bool WindowKeys::find(const QKeyEvent& event) {
     typed_.keep(start, event.timestamp());
     return true;
   }
-  // Its own copy: the handler may close the window.
-  auto onFind = form_.onFind;
-  if (const std::optional<int> slot = onFind(start)) {
+  if (const std::optional<int> slot = form_.onFind(start)) {
     typed_.keep(std::move(start), event.timestamp());
     cursor_->moveTo(*slot);
   }
