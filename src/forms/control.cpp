@@ -56,7 +56,12 @@ Control::Control(Form& form, const ControlSpec& spec, Control* container)
       cancel_(spec.cancel),
       spokenName_(spec.spokenName),
       key_(spec.key),
-      gridColumns_(spec.gridColumns) {
+      gridColumns_(spec.gridColumns),
+      keyStop_(spec.keyStop),
+      disabledLook_(spec.disabledLook),
+      toolTip_(spec.toolTip),
+      statusBar_(spec.statusBar),
+      indicatorOn_(spec.indicatorOn) {
   if (kind_ == ControlKind::FolderList) {
     auto& files = form.runtime().files();
     path_ = startFolder(files);
@@ -73,6 +78,17 @@ std::string Control::displayName() const {
 }
 
 void Control::changed() { form_.changed(*this); }
+
+bool Control::keyStop() const {
+  if (!isGraphical(kind_)) return tabIndex_ >= 0 && kind_ != ControlKind::Frame;
+  return keyStop_ || tabIndex_ >= 0;
+}
+
+bool Control::drawnDisabled() const {
+  if (disabledLook_.empty() || !picture_) return false;
+  const Control* look = form_.find(disabledLook_);
+  return look && look->picture() == picture_;
+}
 
 void Control::setLeft(int twips) {
   left_ = twips;

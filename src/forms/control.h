@@ -84,6 +84,16 @@ class Control final {
   const std::string& spokenName() const { return spokenName_; }
   const KeyGesture& key() const { return key_; }
   int gridColumns() const { return gridColumns_; }
+  // True when Tab reaches the control, shown and enabled or not (a graphical control only by
+  // its row's word; a windowed one by its tab index).
+  bool keyStop() const;
+  // True while the control shows the look that draws it disabled.
+  bool drawnDisabled() const;
+  const std::string& toolTip() const { return toolTip_; }
+  bool statusBar() const { return statusBar_; }
+  bool indicator() const { return indicatorOn_.has_value(); }
+  // True while an indicator shows its fill colour of on.
+  bool indicatorOn() const { return indicatorOn_ == fill_; }
 
   // Drive list: the drive is named by its root folder. Setting it to any path selects the
   // drive that holds the path and raises the change event when the drive differs.
@@ -141,6 +151,10 @@ class Control final {
   std::string spokenName_;
   KeyGesture key_;
   int gridColumns_;
+  bool keyStop_;
+  std::string disabledLook_, toolTip_;
+  bool statusBar_;
+  std::optional<Colour> indicatorOn_;
   std::string drive_, path_;
 };
 

@@ -39,6 +39,18 @@ Control& Form::control(std::string_view name, int index) const {
   throw std::out_of_range(name_ + " has no control " + std::string(name));
 }
 
+std::vector<Control*> Form::tabOrder() const {
+  std::vector<Control*> indexed, others;
+  for (const auto& control : controls_) {
+    if (!control->keyStop()) continue;
+    (control->tabIndex() >= 0 ? indexed : others).push_back(control.get());
+  }
+  std::stable_sort(indexed.begin(), indexed.end(),
+                   [](auto* a, auto* b) { return a->tabIndex() < b->tabIndex(); });
+  indexed.insert(indexed.end(), others.begin(), others.end());
+  return indexed;
+}
+
 std::vector<Control*> Form::stacking(const Control* container) const {
   std::vector<Control*> result;
   for (bool graphical : {true, false}) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ class Form final {
   Control* find(std::string_view name, int index = -1) const;
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
+  // The controls that Tab walks, in its order: those with a tab index by it, then the other key
+  // stops in the order of the rows.
+  std::vector<Control*> tabOrder() const;
   // Controls of one container (nullptr: the window), back to front, graphical layer first.
   std::vector<Control*> stacking(const Control* container) const;
   // Position within its own layer and container: 0 for the front.
@@ -87,6 +91,9 @@ class Form final {
   std::function<void()> onActivate;
   // Beside the events: a file or folder that another program dropped on the window, by its path.
   std::function<void(const std::string& path)> onDrop;
+  // Beside the events: the start of a name that a person typed to find an entry of the window's
+  // slot grid; the slot that shows it now, or nothing when none is found.
+  std::function<std::optional<int>(const std::string& start)> onFind;
 
   void changed();
   void changed(Control& control);

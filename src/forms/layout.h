@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "forms/types.h"
@@ -23,7 +24,9 @@ enum class Key {
   Plus,
   Copy,
   Escape,
-  Help
+  Help,
+  NextWindow,  // the focus to the program's other window
+  Close        // the window closed, as from its title bar
 };
 enum class Gesture { Click, DoubleClick };
 
@@ -71,6 +74,17 @@ struct ControlSpec {
   // among the slots that show a picture, Return and Space click the one under it, and each
   // shows a tooltip naming its file.
   int gridColumns = 0;
+  // A graphical control that Tab reaches after the window's own tab stops, in the order of the
+  // rows (a graphical control with a tab index is reached at its place); Space and Return
+  // press it as the left mouse button does.
+  bool keyStop = false;
+  // The look holder whose picture draws the control disabled: while it shows that picture, Tab
+  // passes it by and a screen reader reads it as not enabled.
+  std::string_view disabledLook = {};
+  std::string_view toolTip = {};
+  bool statusBar = false;  // read as the window's status bar
+  // A shape read as an indicator by its spoken name: on while its fill colour is this one.
+  std::optional<Colour> indicatorOn = {};
 };
 
 struct FormSpec {

@@ -1,5 +1,6 @@
 #include "forms/runtime.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "forms/bundled.h"
@@ -29,6 +30,17 @@ Runtime::Slot* Runtime::slot(std::string_view name) const {
   auto it = slots_.find(name);
   if (it == slots_.end()) return nullptr;
   return const_cast<Slot*>(&it->second);
+}
+
+Form* Runtime::nextShown(const Form& from) const {
+  if (from.modal()) return nullptr;
+  std::vector<Form*> shown;
+  for (Form* form : existingForms()) {
+    if (form == &from || (form->visible() && form->windowState() != kMinimized)) shown.push_back(form);
+  }
+  const auto at = std::find(shown.begin(), shown.end(), &from);
+  if (shown.size() < 2 || at == shown.end()) return nullptr;
+  return std::next(at) == shown.end() ? shown.front() : *std::next(at);
 }
 
 bool Runtime::isDefined(std::string_view name) const { return slot(name) != nullptr; }

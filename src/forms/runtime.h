@@ -38,6 +38,9 @@ class Runtime final {
   // The windows that exist now.
   std::vector<Form*> existingForms() const;
   bool isDefined(std::string_view name) const;
+  // The window that the focus moves to from FROM among those shown and not minimised, the
+  // next one in the order of their names; nullptr when there is none, or while FROM is modal.
+  Form* nextShown(const Form& from) const;
 
   // Runs the unload steps and destroys the window; does nothing when it is not open or is
   // closing already.

@@ -18,7 +18,8 @@ std::array<std::reference_wrapper<forms::Control>, sizeof...(k)> addSlots(
     std::index_sequence<k...>) {
   return {std::ref(form.add({.kind = Image, .name = "Image1", .index = static_cast<int>(k),
                              .left = places[k][0], .top = places[k][1], .width = 465,
-                             .height = 465, .tag = kNoData, .gridColumns = 4}))...};
+                             .height = 465, .tag = kNoData,
+                             .key = {.alsoIn = &ZoomWindow::spec}, .gridColumns = 4}))...};
 }
 
 forms::Control& addLine(forms::Form& form, std::string_view name, int x, int y1, int y2,
@@ -41,8 +42,9 @@ struct PictureButtonRow {
   forms::KeyGesture key = {};
 };
 
-// The commands on the selected icon answer the same keys in the zoom window as here.
-constexpr forms::KeyGesture iconCommandKey(Key key) {
+// The commands on the selected icon, and the paging, answer the same keys in the zoom window as
+// here; so does the slot grid (its arrows).
+constexpr forms::KeyGesture alsoInZoom(Key key) {
   return {key, forms::Gesture::Click, &ZoomWindow::spec};
 }
 
@@ -51,21 +53,21 @@ const PictureButtonRow kPictureButtons[] = {
      "Exit"},
     {&MainWindow::setImg, "setImg", "Picture1", 3330, 120, 405, 285, Looks::Plain, "Settings"},
     {&MainWindow::cmdHelpImg, "cmdHelpImg", "Picture1", 3720, 120, 405, 285, Looks::Plain,
-     "Help", iconCommandKey(Key::Help)},
+     "Help", alsoInZoom(Key::Help)},
     {&MainWindow::cmdAboutImg, "cmdAboutImg", "Picture1", 4110, 120, 405, 285, Looks::Plain,
      "About"},
     {&MainWindow::ScanBImg, "ScanBImg", "Picture2", 450, 120, 735, 360, Looks::Paging,
-     "Previous page", {Key::PageUp}},
+     "Previous page", alsoInZoom(Key::PageUp)},
     {&MainWindow::ScanFImg, "ScanFImg", "Picture2", 1320, 120, 735, 360, Looks::Paging,
-     "Next page", {Key::PageDown}},
+     "Next page", alsoInZoom(Key::PageDown)},
     {&MainWindow::cmdClipImg, "cmdClipImg", "Picture2", 2550, 90, 630, 285,
-     Looks::FollowingTheLamp, "Copy", iconCommandKey(Key::Copy)},
+     Looks::FollowingTheLamp, "Copy", alsoInZoom(Key::Copy)},
     {&MainWindow::cmdResetImg, "cmdResetImg", "Picture2", 3180, 90, 630, 285,
-     Looks::FollowingTheLamp, "Reset", iconCommandKey(Key::Escape)},
+     Looks::FollowingTheLamp, "Reset", alsoInZoom(Key::Escape)},
     {&MainWindow::cmdIconicImg, "cmdIconicImg", "Picture2", 3810, 90, 315, 285,
      Looks::FollowingTheLamp, "Minimise or restore"},
     {&MainWindow::cmdZoomImg, "cmdZoomImg", "Picture2", 4125, 90, 315, 285,
-     Looks::FollowingTheLamp, "Zoom", iconCommandKey(Key::Plus)},
+     Looks::FollowingTheLamp, "Zoom", alsoInZoom(Key::Plus)},
 };
 
 std::string lookName(const PictureButtonRow& row, std::string_view look) {
@@ -77,7 +79,10 @@ forms::Control* addButtonImage(forms::Form& form, const PictureButtonRow& row) {
   return &form.add({.kind = Image, .name = row.name, .container = row.panel, .left = row.left,
                     .top = row.top, .width = row.width, .height = row.height,
                     .picture = lookName(row, "Up"), .spokenName = row.spokenName,
-                    .key = row.key});
+                    .key = row.key, .keyStop = true,
+                    .disabledLook = row.looks == Looks::FollowingTheLamp ? lookName(row, "Off")
+                                                                          : std::string_view(),
+                    .toolTip = row.spokenName});
 }
 
 forms::Control* addLook(forms::Form& form, const PictureButtonRow& row, std::string_view look) {
@@ -124,7 +129,7 @@ MainWindow::MainWindow(forms::Form& form)
                        .picture = "Image2", .spokenName = "About Varnelo"})),
       Label1(form.add({.kind = Label, .name = "Label1", .left = 225, .top = 2070, .width = 4290,
                        .height = 240, .caption = "Label1", .tag = "No", .font = kGothicFont,
-                       .bold = true})),
+                       .bold = true, .tabIndex = 4, .statusBar = true})),
       Image1(addSlots(form,
                       {{{240, 555}, {765, 555}, {1260, 555}, {1770, 555},
                         {240, 1065}, {750, 1065}, {1260, 1065}, {1770, 1065},
@@ -140,7 +145,8 @@ MainWindow::MainWindow(forms::Form& form)
       Shape1(form.add({.kind = Shape, .name = "Shape1", .container = "Picture2", .left = 2355,
                        .top = 120, .width = 135, .height = 105, .border = forms::kDarkGrey,
                        .fill = forms::kBlack, .solidFill = true,
-                       .shape = forms::ShapeKind::Circle})) {
+                       .shape = forms::ShapeKind::Circle, .spokenName = "Icon open",
+                       .indicatorOn = forms::kGreen})) {
   for (const PictureButtonRow& row : kPictureButtons) {
     (this->*row.button).image = addButtonImage(form, row);
   }

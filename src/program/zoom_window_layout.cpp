@@ -15,7 +15,8 @@ ZoomWindow::ZoomWindow(forms::Form& form)
     : form(form),
       ZmImage1(form.add({.kind = Image, .name = "ZmImage1", .left = 0, .top = 0, .width = 1440,
                          .height = 1440, .stretch = true,
-                         .key = {forms::Key::Return, forms::Gesture::DoubleClick}})),
+                         .key = {forms::Key::Return, forms::Gesture::DoubleClick},
+                         .keyStop = true})),
       clipBitMap1(form.add({.kind = PictureBox, .name = "clipBitMap1", .left = 2220, .top = 300,
                             .width = 510, .height = 510, .back = forms::kDefaultBack,
                             .visible = false, .enabled = false, .borderStyle = 1})) {}

@@ -1,5 +1,6 @@
 #include "shell/windows.h"
 
+#include "browser/find_icon.h"
 #include "browser/folder_scan.h"
 #include "browser/page_view.h"
 #include "browser/selection.h"
@@ -19,6 +20,7 @@ void BuildMainWindow(Program& program, MainWindow& main) {
   main.form.onResize = [&program] { ResizeMainWindow(program); };
   main.form.onUnload = [&program](bool&) { UnloadMainWindow(program); };
   main.form.onDrop = [&program](const std::string& path) { OpenDroppedPath(program, path); };
+  main.form.onFind = [&program](const std::string& start) { return FindIcon(program, start); };
   main.Dir1.onChange = [&program] { ScanFolder(program); };
   main.Drive1.onChange = [&program] { Drive1Change(program); };
   main.Picture2.onDblClick = [&program] { FillIconPage(program); };

@@ -143,13 +143,15 @@ keys_to Varnelo Escape
 check_eventually ZmForm.Loaded False "Escape in the main window"
 printed_since_mark 'CLOSE\.WAV' "Escape in the main window"
 
-# Return in the zoom window opens the icon in the editor, as a double click does.
+# The page turned from the keyboard took the cursor to its first icon. Return in the zoom window
+# opens the icon in the editor, as a double click does.
+slot0=$(value 'ZodiViva.Image1(0).Tag')
 keys_to Varnelo Return
-check_eventually ZmForm.Loaded True "Return on slot 6 again"
+check_eventually ZmForm.ZmImage1.Tag "$slot0" "Return on the first icon after a page turn"
 mark
 keys_to "$(value ZmForm.Caption)" Return
 printed_since_mark 'TOUCH\.WAV' "Return in the zoom window"
-printed_since_mark "^! run \"true $slot6\" ok$" "Return in the zoom window"
+printed_since_mark "^! run \"true $slot0\" ok$" "Return in the zoom window"
 check_eventually ZmForm.Loaded False "Return in the zoom window"
 
 # A mouse click on the window's background takes the frame away.

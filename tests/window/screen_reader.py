@@ -4,10 +4,15 @@ Usage: screen_reader.py main FOLDER STATUS TIP
                                             reads the main window, which shows the icons of
                                             FOLDER and the status text STATUS, unfolds the status
                                             label, rests the pointer on the first icon (by name),
-                                            whose tooltip is TIP, moves the keyboard cursor with
+                                            whose tooltip is TIP, and on two picture buttons,
+                                            moves the keyboard cursor with
                                             an arrow key and presses the first icon
-       screen_reader.py zoom ICON           reads the zoom window that shows the icon file ICON
+       screen_reader.py zoom ICON           reads the zoom window that shows the icon file ICON,
+                                            and the main window's buttons and lamp now that
+                                            an icon is open
        screen_reader.py settings            reads the settings window
+       screen_reader.py paging ICON         turns the page with Page Down, after which the
+                                            focus is on ICON, the first icon of the new page
 Exits 1 with a line per fault found.
 """
 import os
@@ -20,6 +25,8 @@ from gi.repository import GLib
 
 BUTTONS = ["Exit", "Settings", "Help", "About", "Previous page", "Next page", "Copy", "Reset",
            "Minimise or restore", "Zoom"]
+# Drawn disabled while no icon is open.
+LAMP_BUTTONS = ["Copy", "Reset", "Minimise or restore", "Zoom"]
 # Roles that only hold other objects, which screen readers pass over without a name.
 UNNAMED_ROLES = {pyatspi.ROLE_FILLER, pyatspi.ROLE_APPLICATION}
 
@@ -52,6 +59,38 @@ def shown_objects(accessible):
         if child is not None:
             found.extend(shown_objects(child))
     return found
+
+
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
+def check_lamp(objects, lit):
+    """The lamp reads as "Icon open", ticked while lit; the four buttons that follow it are
+    enabled and sensitive exactly while it is lit."""
+    lamps = [a for a in objects if a.name == "Icon open"]
+    if len(lamps) != 1 or lamps[0].getRole() != pyatspi.ROLE_CHECK_BOX:
+        fault(f"no lamp 'Icon open' read as a box: {[(a.getRoleName(), a.name) for a in lamps]}")
+    elif has_state(lamps[0], pyatspi.STATE_CHECKED) != lit:
+        fault(f"the lamp reads {'' if lit else 'not '}lit the wrong way round")
+    for name in LAMP_BUTTONS:
+        for button in (a for a in objects if a.name == name):
+            for state in (pyatspi.STATE_ENABLED, pyatspi.STATE_SENSITIVE):
+                if has_state(button, state) != lit:
+                    fault(f"'{name}' is {'not ' if lit else ''}{pyatspi.stateToString(state)} "
+                          f"while the lamp is {'lit' if lit else 'out'}")
+
+
+def check_lists(objects):
+    """The drive list is labelled "Drive"; the folder list reads folder names without indent."""
+    drives = [a for a in objects if a.getRole() == pyatspi.ROLE_COMBO_BOX]
+    labels = [r.getTarget(i).name for d in drives for r in d.getRelationSet()
+              if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
+    if labels != ["Drive"]:
+        fault(f"the drive list is labelled {labels}, not 'Drive'")
+    folders = [a.name for a in objects if a.getRole() == pyatspi.ROLE_LIST_ITEM]
+    if not folders or any(name != name.strip() for name in folders):
+        fault(f"the folder list reads {folders}")
 
 
 def window_titled(title, seconds=10):
@@ -129,31 +168,45 @@ def read_main(folder, status, tip):
         if len(found) != 1 or "Press" not in actions(found[0]):
             fault(f"no button '{button}' with an action")
 
-    labels = [a for a in objects if a.getRole() == pyatspi.ROLE_LABEL]
+    check_lamp(objects, lit=False)
+    check_lists(objects)
+    labels = [a for a in objects if a.getRole() == pyatspi.ROLE_STATUS_BAR]
     if [label.name for label in labels] != [status]:
-        fault(f"the labels read {[label.name for label in labels]}, not the status '{status}'")
+        fault(f"the status bars read {[label.name for label in labels]}, not the status '{status}'")
     else:
         # A press on the status label unfolds it to the folder: the new text is announced.
         listener = Listener("object:property-change:accessible-name")
         if actions(labels[0]):
             labels[0].queryAction().doAction(0)
-        if not listener.told_of(pyatspi.ROLE_LABEL, folder):
-            fault(f"no label was announced as '{folder}'; "
+        if not listener.told_of(pyatspi.ROLE_STATUS_BAR, folder):
+            fault(f"no status bar was announced as '{folder}'; "
                   f"the status label reads '{labels[0].name}'")
 
     first = by_name.get(icons[0], [None])[0]
     if first is not None:
         check_tooltip(first, tip)
+        # A picture button's tooltip names its command, drawn disabled or not.
+        for button in ("Settings", "Zoom"):
+            check_tooltip(by_name[button][0], button)
         check_keyboard_focus(icons)
         first.queryAction().doAction(0)
 
 
 def check_keyboard_focus(icons):
-    """The first arrow key puts the keyboard cursor on slot 0: a screen reader is told so."""
+    """The first arrow key puts the keyboard cursor on slot 0: a screen reader is told so. Tab
+    back to a picture button takes the focus from the slot; Tab again brings it back."""
     listener = Listener("object:state-changed:focused")
     subprocess.run(["xdotool", "key", "Right"], check=True)
-    if not any(listener.told_of(pyatspi.ROLE_PUSH_BUTTON, icon, seconds=1) for icon in icons):
+    told = [icon for icon in icons if listener.told_of(pyatspi.ROLE_PUSH_BUTTON, icon, seconds=1)]
+    if not told:
         fault(f"no icon was told to have the focus after an arrow key: {listener.told}")
+        return
+    slot = next(a for a in shown_objects(window_titled("Varnelo")) if a.name == told[0])
+    subprocess.run(["xdotool", "key", "shift+Tab"], check=True)
+    Listener.run(0.5)
+    if has_state(slot, pyatspi.STATE_FOCUSED):
+        fault(f"{told[0]} keeps its focus after Shift+Tab to a button")
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
 
 
 def tooltips():
@@ -191,13 +244,22 @@ def read_zoom(icon):
     images = [a for a in objects if a.getRole() == pyatspi.ROLE_IMAGE]
     if [image.name for image in images] != [icon]:
         fault(f"the zoom window's images read {[image.name for image in images]}, not {icon}")
+    elif not has_state(images[0], pyatspi.STATE_FOCUSED):
+        fault("the zoom window's image does not have the focus, so its name is not spoken")
+    check_lamp(shown_objects(window_titled("Varnelo")), lit=True)
 
 
-# The option buttons are told apart from each other by the program, not by Qt: they read as
-# check boxes, which they are beside the two real ones. With sound off the sound box says so.
+def read_paging(icon):
+    listener = Listener("object:state-changed:focused")
+    subprocess.run(["xdotool", "key", "Next"], check=True)
+    if not listener.told_of(pyatspi.ROLE_PUSH_BUTTON, icon):
+        fault(f"after Page Down the focus went to {listener.told}, not to {icon}")
+
+
+# With sound off the sound box says so.
 SETTINGS = {(pyatspi.ROLE_PUSH_BUTTON,): ["Save", "Cancel"],
-            (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON):
-                ["Default", "System", "Terminal", "Sound (OFF)", "Load INI File (StartUp)"],
+            (pyatspi.ROLE_RADIO_BUTTON,): ["Default", "System", "Terminal"],
+            (pyatspi.ROLE_CHECK_BOX,): ["Sound (OFF)", "Load INI File (StartUp)"],
             (pyatspi.ROLE_LABEL,): ["Icon Editor:"],
             (pyatspi.ROLE_TEXT,): ["Icon Editor"],
             (pyatspi.ROLE_PANEL,): ["Font"]}
@@ -221,6 +283,8 @@ def main():
         read_main(*sys.argv[2:5])
     elif step == "zoom":
         read_zoom(sys.argv[2])
+    elif step == "paging":
+        read_paging(sys.argv[2])
     else:
         read_settings()
     for text in faults:

@@ -3,8 +3,9 @@
 # is a button named after its file with an action, the picture buttons are named after their
 # commands, no shown control lacks a name, the status text is readable and its change told, an
 # icon's action opens the zoom window, whose image is named after the icon; the pointer resting
-# on an icon shows its tooltip; the keyboard cursor's moves are told; the settings window's
-# controls keep their captions.
+# on an icon shows its tooltip; the keyboard cursor's moves are told, and so is its first icon
+# after a page turned from the keyboard; the lamp and the buttons that follow it read as lit and
+# enabled, or not; the settings window's controls keep their captions.
 set -uo pipefail
 build=$1
 # The accessibility bus lives on a session bus of the test's own.
@@ -37,5 +38,14 @@ say "click ZodiViva.setImg"
 wait_for_window "Options    " >/dev/null || fail "the settings window did not appear"
 reader settings || fail "the settings window, read aloud"
 say "click SetForm.cmdCan"
+check_eventually SetForm.Loaded False "Cancel"
+# Thirteen icons: Page Down turns to the thirteenth alone.
+more="$WORK/more"
+mkdir -p "$more"
+for n in $(seq -w 1 13); do cp "$build/samples/Sun.ico" "$more/sun$n.ico"; done
+say "open ZodiViva.Dir1 $more"
+check_eventually IconCount 13 "the folder of thirteen icons"
+xdotool windowactivate --sync "$main"
+reader paging "$(basename "$(value 'IconFiles(13)')")" || fail "a page turned, read aloud"
 stop_runner
 echo "a screen reader reads and uses the icons, buttons, status text and windows"

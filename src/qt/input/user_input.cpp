@@ -54,6 +54,10 @@ NamedKey keyNamed(const std::string& name) {
       {"PageUp", {Qt::Key_PageUp, Qt::NoModifier, QString()}},
       {"PageDown", {Qt::Key_PageDown, Qt::NoModifier, QString()}},
       {"F1", {Qt::Key_F1, Qt::NoModifier, QString()}},
+      {"F6", {Qt::Key_F6, Qt::NoModifier, QString()}},
+      {"Alt+F4", {Qt::Key_F4, Qt::AltModifier, QString()}},
+      {"Shift+Tab", {Qt::Key_Backtab, Qt::ShiftModifier, QString()}},
+      {"BackSpace", {Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")}},
       {"+", {Qt::Key_Plus, Qt::ShiftModifier, QStringLiteral("+")}},
       {"KP_Add", {Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+")}},
   };

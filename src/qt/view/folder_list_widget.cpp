@@ -48,6 +48,8 @@ void FolderListWidget::sync() {
   int depth = 0;
   auto add = [this](const std::string& path, const std::string& name, int indent) {
     auto* item = new QListWidgetItem(QString(indent * 2, ' ') + QString::fromStdString(name));
+    // A screen reader reads the name, not the spaces that indent it.
+    item->setData(Qt::AccessibleTextRole, QString::fromStdString(name));
     // The path's own bytes: a name that is not UTF-8 would not come back from a QString.
     item->setData(Qt::UserRole, QByteArray::fromStdString(path));
     addItem(item);

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "platform/formats/file_uri.h"
 #include "platform/system/filesystem.h"
 #include "qt/view/drive_list_widget.h"
+#include "qt/view/focus_stop.h"
 #include "qt/view/folder_list_widget.h"
 #include "qt/view/forms_events.h"
 #include "qt/view/painting.h"
@@ -36,11 +38,6 @@ Qt::WindowFlags flagsOf(const forms::Form& form) {
   return flags;
 }
 
-// A frame only groups what it holds; graphical controls have no widget at all.
-bool takesFocus(const forms::Control& control) {
-  return control.tabIndex() >= 0 && control.kind() != forms::ControlKind::Frame;
-}
-
 QSize clientSize(const forms::Form& form) { return {pixels(form.width()), pixels(form.height())}; }
 
 QComboBox* makeDriveList(forms::Control& control, platform::FileSystem& files, QWidget* parent) {
@@ -54,6 +51,16 @@ QComboBox* makeDriveList(forms::Control& control, platform::FileSystem& files, Q
     control.setDrive(list->itemData(index).toByteArray().toStdString());
   });
   return list;
+}
+
+// A screen reader on Linux reads a drive list by the drive it shows, and by the label that
+// names it: that label needs not be shown.
+void nameForReader(QWidget* widget, const QString& name) {
+  widget->setAccessibleName(name);
+  if (!qobject_cast<QComboBox*>(widget)) return;
+  auto* label = new QLabel(name, widget->parentWidget());
+  label->setBuddy(widget);
+  label->hide();
 }
 
 // The control's font and colours.
@@ -115,13 +122,14 @@ QIcon iconOf(const forms::Picture& picture) {
 
 }  // namespace
 
-FormWindow::FormWindow(forms::Form& form)
+FormWindow::FormWindow(forms::Form& form, FreshPresses& presses)
     : QWidget(nullptr, flagsOf(form)),
       form_(form),
-      client_(new Surface(form, nullptr, this)) {
+      client_(new Surface(form, nullptr, this)),
+      presses_(presses) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAcceptDrops(static_cast<bool>(form.onDrop));
-  keys_ = std::make_unique<WindowKeys>(form, client_);
+  keys_ = std::make_unique<WindowKeys>(form, client_, presses);
   client_->setKeyboardCursor(keys_->cursor());
   createWidgets();
   setTabOrder();
@@ -141,12 +149,13 @@ QWidget* FormWindow::surfaceOf(const forms::Control& control) const {
 
 void FormWindow::createWidgets() {
   for (const auto& control : form_.controls()) {
-    if (forms::isGraphical(control->kind())) continue;
+    if (forms::isGraphical(control->kind())) {
+      if (control->keyStop()) stops_[control.get()] = new FocusStop(*control, presses_, surfaceOf(*control));
+      continue;
+    }
     QWidget* parent = control->container() ? widgetOf(*control->container()) : client_;
     QWidget* widget = createWidget(*control, parent);
-    if (!control->spokenName().empty()) {
-      widget->setAccessibleName(QString::fromStdString(control->spokenName()));
-    }
+    if (!control->spokenName().empty()) nameForReader(widget, QString::fromStdString(control->spokenName()));
     widgets_[control.get()] = widget;
     syncControl(*control);
   }
@@ -197,26 +206,29 @@ QWidget* FormWindow::createWidget(forms::Control& control, QWidget* parent) {
   }
 }
 
+QWidget* FormWindow::focusTaker(const forms::Control& control) const {
+  auto stop = stops_.find(&control);
+  return stop == stops_.end() ? widgetOf(control) : stop->second;
+}
+
 void FormWindow::setTabOrder() {
-  std::vector<const forms::Control*> controls;
   for (const auto& [control, widget] : widgets_) {
-    if (takesFocus(*control)) {
-      controls.push_back(control);
-      // A picture box takes the focus by Tab and by a click, as the lists and buttons do.
-      if (widget->focusPolicy() == Qt::NoFocus) widget->setFocusPolicy(Qt::StrongFocus);
-    } else {
+    if (!control->keyStop()) {
       widget->setFocusPolicy(Qt::NoFocus);
+    } else if (widget->focusPolicy() == Qt::NoFocus) {
+      // A picture box takes the focus by Tab and by a click, as the lists and buttons do.
+      widget->setFocusPolicy(Qt::StrongFocus);
     }
   }
-  std::sort(controls.begin(), controls.end(),
-            [](auto* a, auto* b) { return a->tabIndex() < b->tabIndex(); });
-  for (std::size_t i = 1; i < controls.size(); ++i) {
-    QWidget::setTabOrder(widgetOf(*controls[i - 1]), widgetOf(*controls[i]));
+  const std::vector<forms::Control*> order = form_.tabOrder();
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(focusTaker(*order[i - 1]), focusTaker(*order[i]));
   }
   // The window opens with the focus on the first control of the tab order that can take it.
-  auto first = std::find_if(controls.begin(), controls.end(),
-                            [](auto* control) { return control->visible() && control->enabled(); });
-  if (first != controls.end()) widgetOf(**first)->setFocus();
+  auto first = std::find_if(order.begin(), order.end(), [](auto* control) {
+    return control->visible() && control->enabled() && !control->drawnDisabled();
+  });
+  if (first != order.end()) focusTaker(**first)->setFocus();
 }
 
 void FormWindow::syncWindow() {
@@ -254,6 +266,7 @@ void FormWindow::syncControl(forms::Control& control) {
   if (!widget) {
     surfaceOf(control)->update();
     announce(control);
+    if (auto stop = stops_.find(&control); stop != stops_.end()) stop->second->sync();
     return;
   }
   syncing_ = true;
@@ -289,6 +302,7 @@ void FormWindow::detach() {
   detached_ = true;
   for (Surface* surface : findChildren<Surface*>()) surface->detach();
   for (FolderListWidget* list : findChildren<FolderListWidget*>()) list->detach();
+  for (const auto& [control, stop] : stops_) stop->detach();
   hide();
 }
 
@@ -329,7 +343,8 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   // Enter presses the command button that has the focus; no button is the default one.
   if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && enter) {
-    return button->click();
+    if (presses_.fresh(*event)) button->click();
+    return;
   }
   // The keys' gestures may close this window: nothing of it is used after them.
   const bool onPanel = !focusWidget() || qobject_cast<Surface*>(focusWidget());

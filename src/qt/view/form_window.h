@@ -9,6 +9,7 @@
 
 namespace qt {
 
+class FocusStop;
 class Surface;
 
 // The real top-level window of a form: fixed in size, with the title-bar buttons the form
@@ -17,7 +18,8 @@ class FormWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FormWindow(forms::Form& form);
+  // PRESSES watches the keyboard for every window of the program.
+  FormWindow(forms::Form& form, FreshPresses& presses);
 
   forms::Form& form() const { return form_; }
   Surface* client() const { return client_; }
@@ -44,6 +46,8 @@ class FormWindow final : public QWidget {
   void createWidgets();
   QWidget* createWidget(forms::Control& control, QWidget* parent);
   void setTabOrder();
+  // The widget that takes the focus for the control: its own, or its stop.
+  QWidget* focusTaker(const forms::Control& control) const;
   // Tells a screen reader that a graphical control was shown, hidden or renamed.
   void announce(forms::Control& control);
   void pressCancelButton();
@@ -59,8 +63,10 @@ class FormWindow final : public QWidget {
 
   forms::Form& form_;
   Surface* client_;
+  FreshPresses& presses_;
   std::unique_ptr<WindowKeys> keys_;
   std::map<const forms::Control*, QWidget*> widgets_;
+  std::map<const forms::Control*, FocusStop*> stops_;  // of the graphical controls Tab reaches
   bool detached_ = false;
   bool syncing_ = false;
 };

@@ -6,18 +6,49 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "forms/key_targets.h"
+#include "qt/view/surface.h"
 #include "qt/view/surface_accessible.h"
 
 namespace qt {
 
-KeyboardCursor::KeyboardCursor(forms::Form& form, QWidget* surface) : surface_(surface) {
+namespace {
+
+// The cursors of the windows that are open: a grid may lend its keys to another window.
+std::vector<KeyboardCursor*>& cursors() {
+  static std::vector<KeyboardCursor*> open;
+  return open;
+}
+
+// The slots of the form's grid, slot 0 first.
+std::vector<forms::Control*> slotsOf(const forms::Form& form) {
+  std::vector<forms::Control*> grid;
   for (const auto& control : form.controls()) {
-    if (control->gridColumns() > 0) slots_.push_back(control.get());
+    if (control->gridColumns() > 0) grid.push_back(control.get());
   }
-  std::sort(slots_.begin(), slots_.end(), [](const forms::Control* a, const forms::Control* b) {
+  std::sort(grid.begin(), grid.end(), [](const forms::Control* a, const forms::Control* b) {
     return a->index() < b->index();
   });
-  columns_ = slots_.empty() ? 1 : slots_.front()->gridColumns();
+  return grid;
+}
+
+}  // namespace
+
+KeyboardCursor::KeyboardCursor(forms::Form& form, QWidget* surface)
+    : slots_(slotsOf(form)),
+      grid_(static_cast<int>(slots_.size()), slots_.front()->gridColumns()),
+      surface_(surface) {
+  cursors().push_back(this);
+  connect(qApp, &QApplication::focusChanged, this, &KeyboardCursor::focusMoved);
+}
+
+KeyboardCursor::~KeyboardCursor() { std::erase(cursors(), this); }
+
+KeyboardCursor* KeyboardCursor::lentTo(const forms::Form& window) {
+  for (KeyboardCursor* cursor : cursors()) {
+    if (forms::lendsKeyTo(*cursor->slots_.front(), window)) return cursor;
+  }
+  return nullptr;
 }
 
 bool KeyboardCursor::hasGrid(const forms::Form& form) {
@@ -31,43 +62,28 @@ bool KeyboardCursor::showsPicture(int index) const {
   return slot.visible() && slot.picture() != nullptr;
 }
 
-std::optional<int> KeyboardCursor::settled() const {
-  for (int index = index_; index >= 0; --index) {
-    if (showsPicture(index)) return index;
-  }
-  for (int index = index_ + 1; index < static_cast<int>(slots_.size()); ++index) {
-    if (showsPicture(index)) return index;
-  }
-  return std::nullopt;
+forms::SlotCursor::Shows KeyboardCursor::shows() const {
+  return [this](int slot) { return showsPicture(slot); };
 }
 
 bool KeyboardCursor::move(forms::Key key) {
-  using forms::Key;
-  int step = 0;
-  switch (key) {
-    case Key::Left:
-      step = -1;
-      break;
-    case Key::Right:
-      step = 1;
-      break;
-    case Key::Up:
-      step = -columns_;
-      break;
-    case Key::Down:
-      step = columns_;
-      break;
-    default:
-      return false;
-  }
-  const std::optional<int> at = settled();
-  if (!at) return true;
-  index_ = *at;
-  if (framed_ && showsPicture(index_ + step)) index_ += step;
+  const int step = grid_.step(key);
+  if (step == 0) return false;
+  if (grid_.move(step, framed_, shows())) frameCurrent();
+  return true;
+}
+
+void KeyboardCursor::toFirst() { moveTo(0); }
+
+void KeyboardCursor::moveTo(int index) {
+  grid_.moveTo(index);
+  if (grid_.move(0, framed_, shows())) frameCurrent();
+}
+
+void KeyboardCursor::frameCurrent() {
   setFramed(true);
   surface_->update();
   announce();
-  return true;
 }
 
 bool KeyboardCursor::holds(const forms::Control& control) const {
@@ -75,17 +91,34 @@ bool KeyboardCursor::holds(const forms::Control& control) const {
 }
 
 void KeyboardCursor::announce() {
-  if (!QAccessible::isActive()) return;
+  forms::Control* slot = current();
+  if (!slot || !QAccessible::isActive()) return;
   auto* surface = dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(surface_));
-  if (surface) surface->announceFocus(*slots_[index_]);
+  if (surface) surface->announceFocus(*slot);
 }
 
 forms::Control* KeyboardCursor::current() const {
-  const std::optional<int> at = settled();
+  const std::optional<int> at = grid_.settled(shows());
   return at ? slots_[*at] : nullptr;
 }
 
 const forms::Control* KeyboardCursor::framed() const { return framed_ ? current() : nullptr; }
+
+bool KeyboardCursor::onPanel(const QWidget* widget) const {
+  return qobject_cast<const Surface*>(widget) && widget->window() == surface_->window();
+}
+
+const forms::Control* KeyboardCursor::focused() const {
+  return onPanel(QApplication::focusWidget()) ? framed() : nullptr;
+}
+
+void KeyboardCursor::focusMoved(QWidget* from, QWidget* to) {
+  const forms::Control* slot = framed();
+  if (!slot || onPanel(from) == onPanel(to) || !QAccessible::isActive()) return;
+  if (onPanel(to)) return announce();
+  auto* surface = dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(surface_));
+  if (surface) surface->announceFocusLeft(*current());
+}
 
 void KeyboardCursor::setFramed(bool on) {
   if (framed_ == on) return;

@@ -27,7 +27,7 @@ FormWindow* QtView::realize(const forms::Form& form) {
   Entry& entry = it->second;
   // The new window takes the form's whole present state, its visibility included.
   if (!entry.window) {
-    entry.window = std::make_unique<FormWindow>(*entry.form);
+    entry.window = std::make_unique<FormWindow>(*entry.form, presses_);
     // Its later showings come through the filter; this one came before it.
     entry.window->installEventFilter(this);
     if (entry.window->isVisible()) awaited_.shown(entry.window.get());

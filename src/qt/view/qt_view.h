@@ -8,6 +8,7 @@
 #include "forms/runtime.h"
 #include "forms/view.h"
 #include "qt/view/awaited_window.h"
+#include "qt/view/fresh_presses.h"
 
 class QEventLoop;
 class QWidget;
@@ -65,6 +66,7 @@ class QtView final : public QObject, public forms::View {
   std::map<const forms::Form*, Entry> windows_;
   std::map<const forms::Form*, QEventLoop*> modalLoops_;
   AwaitedWindow awaited_;
+  FreshPresses presses_;
 };
 
 }  // namespace qt

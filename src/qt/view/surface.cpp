@@ -86,13 +86,16 @@ bool Surface::event(QEvent* event) {
 
 void Surface::showToolTip(const QHelpEvent& event) {
   const forms::Control* control = controlAt(event.pos());
-  const bool slot =
-      control && control != owner_ && control->gridColumns() > 0 && control->picture();
-  if (!slot) {
+  QString tip;
+  if (control && control != owner_) {
+    if (control->gridColumns() > 0 && control->picture()) tip = slotToolTip(control->tag());
+    else tip = QString::fromStdString(control->toolTip());
+  }
+  if (tip.isEmpty()) {
     QToolTip::hideText();
     return;
   }
-  QToolTip::showText(event.globalPos(), slotToolTip(control->tag()), this, pixelRect(*control));
+  QToolTip::showText(event.globalPos(), tip, this, pixelRect(*control));
 }
 
 forms::Control* Surface::controlAt(QPoint point) const {

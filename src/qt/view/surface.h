@@ -41,7 +41,7 @@ class Surface final : public QWidget {
  private:
   void paintBackground(QPainter& painter);
   void paintKeyboardCursor(QPainter& painter);
-  // Shows the tooltip of the slot under the point, if it is one of the window's slot grid.
+  // Shows the tooltip of the control under the point: a slot's of its file, any other's own.
   void showToolTip(const QHelpEvent& event);
   forms::MouseEvent eventFor(const forms::Control& control, QMouseEvent* event, int button) const;
   bool inside(const forms::Control& control, QPoint point) const;

@@ -1,26 +1,30 @@
 #include "qt/view/surface_accessible.h"
 
 #include <QPointer>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
 
+#include "forms/gestures.h"
 #include "qt/view/form_window.h"
-#include "qt/view/gestures.h"
 #include "qt/view/keyboard_cursor.h"
+#include "qt/view/option_accessible.h"
+#include "qt/view/focus_stop.h"
+#include "qt/view/focus_stop_accessible.h"
 #include "qt/view/painting.h"
+#include "qt/view/spoken_control.h"
 #include "qt/view/surface.h"
 
 namespace qt {
 
 namespace {
 
-bool isPath(const std::string& text) { return text.starts_with('/'); }
-
-// An image or a label that a person sees: an image only while it shows a picture.
+// An image or a label that a person sees: an image only while it shows a picture. A control that
+// Tab reaches is read through the widget of its stop instead.
 bool shownToReader(const forms::Control& control) {
   using enum forms::ControlKind;
-  if (!control.visible()) return false;
-  if (control.kind() == Label) return true;
+  if (!control.visible() || control.keyStop()) return false;
+  if (control.kind() == Label || control.indicator()) return true;
   return control.kind() == Image && control.picture() != nullptr;
 }
 
@@ -51,9 +55,9 @@ class GraphicalAccessible final : public QAccessibleInterface, public QAccessibl
     if (!isValid()) return {};
     switch (kind) {
       case QAccessible::Name:
-        return name();
+        return spokenNameOf(control_);
       case QAccessible::Description:
-        return isPath(control_.tag()) ? QString::fromStdString(control_.tag()) : QString();
+        return spokenPathOf(control_);
       default:
         return {};
     }
@@ -67,9 +71,7 @@ class GraphicalAccessible final : public QAccessibleInterface, public QAccessibl
   }
 
   QAccessible::Role role() const override {
-    if (!isValid()) return QAccessible::NoRole;
-    if (control_.kind() == forms::ControlKind::Label) return QAccessible::StaticText;
-    return control_.onClick && !control_.onDblClick ? QAccessible::Button : QAccessible::Graphic;
+    return isValid() ? spokenRoleOf(control_) : QAccessible::NoRole;
   }
 
   QAccessible::State state() const override {
@@ -79,10 +81,13 @@ class GraphicalAccessible final : public QAccessibleInterface, public QAccessibl
       return state;
     }
     state.disabled = !control_.enabled();
+    state.checkable = control_.indicator();
+    state.checked = control_.indicatorOn();
+    state.readOnly = control_.indicator();
     if (const KeyboardCursor* cursor = surface_->keyboardCursor();
         cursor && cursor->holds(control_)) {
       state.focusable = true;
-      state.focused = cursor->framed() == &control_;
+      state.focused = cursor->focused() == &control_;
     }
     return state;
   }
@@ -104,9 +109,9 @@ class GraphicalAccessible final : public QAccessibleInterface, public QAccessibl
     QTimer::singleShot(0, surface_.data(), [surface = surface_, control = &control_] {
       if (!surface || surface->detached()) return;
       if (control->onDblClick) {
-        doubleClickControl(*control);
+        forms::doubleClickControl(*control);
       } else {
-        clickControl(*control);
+        forms::clickControl(*control);
       }
     });
   }
@@ -127,29 +132,27 @@ class GraphicalAccessible final : public QAccessibleInterface, public QAccessibl
       QAccessibleEvent event(this, QAccessible::DescriptionChanged);
       QAccessible::updateAccessibility(&event);
     }
+    if (shown && control_.indicatorOn() != on_) {
+      QAccessible::State changed;
+      changed.checked = true;
+      QAccessibleStateChangeEvent event(this, changed);
+      QAccessible::updateAccessibility(&event);
+    }
     remember();
   }
 
  private:
-  // A label reads as its caption, an image as the file it holds, else by its spoken name.
-  QString name() const {
-    if (control_.kind() == forms::ControlKind::Label) {
-      return QString::fromStdString(control_.caption());
-    }
-    const std::string& tag = control_.tag();
-    if (isPath(tag)) return QString::fromStdString(tag.substr(tag.rfind('/') + 1));
-    return QString::fromStdString(control_.spokenName());
-  }
-
   void remember() {
     shown_ = shownToReader(control_);
     name_ = text(QAccessible::Name);
     description_ = text(QAccessible::Description);
+    on_ = control_.indicatorOn();
   }
 
   QPointer<Surface> surface_;
   forms::Control& control_;
   bool shown_ = false;
+  bool on_ = false;
   QString name_, description_;
 };
 
@@ -157,6 +160,12 @@ class GraphicalAccessible final : public QAccessibleInterface, public QAccessibl
 QAccessibleInterface* surfaceFactory(const QString& key, QObject* object) {
   if (key == QLatin1String(Surface::staticMetaObject.className())) {
     return new SurfaceAccessible(static_cast<Surface*>(object));
+  }
+  if (key == QLatin1String(FocusStop::staticMetaObject.className())) {
+    return new FocusStopAccessible(static_cast<FocusStop*>(object));
+  }
+  if (key == QLatin1String(QRadioButton::staticMetaObject.className())) {
+    return new OptionAccessible(static_cast<QRadioButton*>(object));
   }
   if (key == QLatin1String(FormWindow::staticMetaObject.className())) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
@@ -255,6 +264,13 @@ void SurfaceAccessible::announce(forms::Control& control) {
 
 void SurfaceAccessible::announceFocus(forms::Control& control) {
   QAccessibleEvent event(interfaceOf(control), QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
+void SurfaceAccessible::announceFocusLeft(forms::Control& control) {
+  QAccessible::State changed;
+  changed.focused = true;
+  QAccessibleStateChangeEvent event(interfaceOf(control), changed);
   QAccessible::updateAccessibility(&event);
 }
 

@@ -27,6 +27,8 @@ class SurfaceAccessible final : public QAccessibleWidget {
   void announce(forms::Control& control);
   // Tells a screen reader that the keyboard cursor is now on the control.
   void announceFocus(forms::Control& control);
+  // Tells a screen reader that the keyboard's focus left the control.
+  void announceFocusLeft(forms::Control& control);
 
  private:
   Surface* surface() const;

@@ -3,19 +3,35 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "forms/gestures.h"
+#include "forms/key_targets.h"
 #include "forms/runtime.h"
-#include "qt/view/gestures.h"
 
 namespace qt {
 
 namespace {
 
-bool answers(const forms::Control& control, forms::Key key) { return control.key().key == key; }
+// A character that starts a file's name, typed without Ctrl or Alt; not the space and the plus
+// sign, which are keys of their own.
+std::optional<char> letterOf(const QKeyEvent& event) {
+  const QString text = event.text();
+  if (text.size() != 1 || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    return std::nullopt;
+  }
+  const char16_t c = text.front().unicode();
+  if (c <= u' ' || c >= 0x7F || c == u'+') return std::nullopt;
+  return static_cast<char>(c);
+}
 
-// True when the control lends its key to WINDOW.
-bool lendsTo(const forms::Control& control, const forms::Form& window) {
-  const forms::KeyGesture& key = control.key();
-  return key.alsoIn && key.alsoIn().name == window.name();
+// Runs the gesture that KEY stands for on CONTROL. A page turned from the keyboard takes GRID's
+// cursor, and a screen reader, to its first icon.
+void runGesture(forms::Control& control, forms::Key key, KeyboardCursor* grid) {
+  if (control.key().gesture == forms::Gesture::DoubleClick) {
+    forms::doubleClickControl(control);
+  } else {
+    forms::clickControl(control);
+  }
+  if ((key == forms::Key::PageUp || key == forms::Key::PageDown) && grid) grid->toFirst();
 }
 
 }  // namespace
@@ -23,6 +39,7 @@ bool lendsTo(const forms::Control& control, const forms::Form& window) {
 std::optional<forms::Key> keyOf(const QKeyEvent& event) {
   using forms::Key;
   if (event.matches(QKeySequence::Copy)) return Key::Copy;
+  if (event.key() == Qt::Key_F4 && event.modifiers() == Qt::AltModifier) return Key::Close;
   // The keypad's keys are the same keys; a plus sign takes the shift key on many layouts.
   const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
   if (event.key() == Qt::Key_Plus && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
@@ -51,47 +68,60 @@ std::optional<forms::Key> keyOf(const QKeyEvent& event) {
       return Key::Escape;
     case Qt::Key_F1:
       return Key::Help;
+    case Qt::Key_F6:
+      return Key::NextWindow;
     default:
       return std::nullopt;
   }
 }
 
-WindowKeys::WindowKeys(forms::Form& form, QWidget* surface) : form_(form) {
+WindowKeys::WindowKeys(forms::Form& form, QWidget* surface, FreshPresses& presses)
+    : form_(form), presses_(presses) {
   if (KeyboardCursor::hasGrid(form)) cursor_ = std::make_unique<KeyboardCursor>(form, surface);
 }
 
-forms::Control* WindowKeys::target(forms::Key key) const {
-  for (const auto& control : form_.controls()) {
-    if (answers(*control, key)) return control.get();
+bool WindowKeys::press(const QKeyEvent& event, bool onPanel) {
+  using forms::Key;
+  if (onPanel && cursor_ && form_.onFind && find(event)) return true;
+  const std::optional<Key> key = keyOf(event);
+  if (!key) return false;
+  if (*key == Key::NextWindow || *key == Key::Close) {
+    if (presses_.fresh(event)) moveOrClose(*key);
+    return true;
   }
-  for (forms::Form* other : form_.runtime().existingForms()) {
-    if (other == &form_) continue;
-    for (const auto& control : other->controls()) {
-      if (answers(*control, key) && lendsTo(*control, form_)) return control.get();
-    }
-  }
-  return nullptr;
+  // The grid's own keys work from a panel of its window, and anywhere in a window it lends them to.
+  KeyboardCursor* grid = cursor_ ? (onPanel ? cursor_.get() : nullptr) : KeyboardCursor::lentTo(form_);
+  // A held arrow key moves on, as in a list.
+  if (grid && grid->move(*key)) return true;
+  const bool onSlot = onPanel && cursor_ && (*key == Key::Return || *key == Key::Space);
+  forms::Control* control = onSlot ? cursor_->current() : forms::keyTarget(form_, *key);
+  if (!control && !onSlot) return false;
+  if (!control || !presses_.fresh(event)) return true;
+  // Nothing of this window is used after the gesture: it may close the window.
+  runGesture(*control, *key, cursor_ ? cursor_.get() : KeyboardCursor::lentTo(form_));
+  return true;
 }
 
-bool WindowKeys::press(const QKeyEvent& event, bool onPanel) {
-  const std::optional<forms::Key> key = keyOf(event);
-  if (!key) return false;
-  if (onPanel && cursor_) {
-    if (cursor_->move(*key)) return true;
-    if (*key == forms::Key::Return || *key == forms::Key::Space) {
-      if (forms::Control* slot = cursor_->current()) clickControl(*slot);
-      return true;
-    }
+bool WindowKeys::find(const QKeyEvent& event) {
+  const std::optional<char> letter = letterOf(event);
+  const bool back = event.key() == Qt::Key_Backspace && event.modifiers() == Qt::NoModifier;
+  if (!letter && !back) return false;
+  if (!presses_.fresh(event)) return true;
+  std::string start = letter ? typed_.with(*letter, event.timestamp()) : typed_.shortened();
+  if (start.empty()) {
+    typed_.keep(start, event.timestamp());
+    return true;
   }
-  forms::Control* control = target(*key);
-  if (!control) return false;
-  // Nothing of this window is used after the gesture: it may close the window.
-  if (control->key().gesture == forms::Gesture::DoubleClick) {
-    doubleClickControl(*control);
-  } else {
-    clickControl(*control);
+  if (const std::optional<int> slot = form_.onFind(start)) {
+    typed_.keep(std::move(start), event.timestamp());
+    cursor_->moveTo(*slot);
   }
   return true;
+}
+
+void WindowKeys::moveOrClose(forms::Key key) {
+  if (key == forms::Key::Close) return form_.runtime().close(form_.name());
+  if (forms::Form* next = form_.runtime().nextShown(form_)) next->setFocus();
 }
 
 }  // namespace qt

@@ -1,0 +1,62 @@
+#include "forms/gestures.h"
+
+#include <string>
+
+#include "forms/form.h"
+#include "forms/runtime.h"
+
+namespace forms {
+
+namespace {
+
+MouseEvent centreOf(const Control& control) {
+  return {kLeftButton, 0, control.width() / 2, control.height() / 2};
+}
+
+bool stillOpen(Runtime& runtime, const std::string& window, const Form* form) {
+  return runtime.existing(window) == form;
+}
+
+}  // namespace
+
+void clickControl(Control& control) {
+  const MouseEvent event = centreOf(control);
+  auto onClick = control.onClick;
+  fire(control.onMouseDown, event);
+  fire(control.onMouseUp, event);
+  fire(onClick);
+}
+
+void doubleClickControl(Control& control) {
+  Form* form = &control.form();
+  Runtime& runtime = form->runtime();
+  const std::string window = form->name();
+  const MouseEvent event = centreOf(control);
+  auto onMouseUp = control.onMouseUp;
+  auto onDblClick = control.onDblClick;
+  clickControl(control);
+  fire(onDblClick);
+  if (stillOpen(runtime, window, form)) fire(onMouseUp, event);
+}
+
+void KeyboardPress::press(Control& control) {
+  if (pressed_) return;
+  pressed_ = &control;
+  fire(control.onMouseDown, centreOf(control));
+}
+
+void KeyboardPress::release() {
+  if (!pressed_) return;
+  Control& control = *std::exchange(pressed_, nullptr);
+  auto onClick = control.onClick;
+  fire(control.onMouseUp, centreOf(control));
+  fire(onClick);
+}
+
+void KeyboardPress::letGo() {
+  if (!pressed_) return;
+  Control& control = *std::exchange(pressed_, nullptr);
+  fire(control.onMouseUp, centreOf(control));
+}
+
+}  // namespace forms

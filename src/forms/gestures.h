@@ -1,0 +1,38 @@
+#pragma once
+
+#include <utility>
+
+#include "forms/control.h"
+
+namespace forms {
+
+// Runs a control's or a window's HANDLER, when it has one, with ARGUMENTS. The handler is a
+// copy of its own: a handler may close the window that holds it.
+template <class Handler, class... Arguments>
+void fire(Handler handler, Arguments&&... arguments) {
+  if (handler) handler(std::forward<Arguments>(arguments)...);
+}
+
+// The events of a left click at the control's centre, as the mouse gives them: mouse down,
+// mouse up, click.
+void clickControl(Control& control);
+// The events of a double click at the control's centre: mouse down, mouse up, click,
+// double-click and, while the window is still open, mouse up.
+void doubleClickControl(Control& control);
+
+// A control pressed from the keyboard as with the left mouse button: a key's press is the
+// mouse down, its release the mouse up and the click; a press let go otherwise (the focus
+// leaving, the window closing) is a mouse up without a click.
+class KeyboardPress final {
+ public:
+  void press(Control& control);
+  // Nothing of the control is used after the click: it may close the window.
+  void release();
+  void letGo();
+  bool pressed() const { return pressed_ != nullptr; }
+
+ private:
+  Control* pressed_ = nullptr;
+};
+
+}  // namespace forms
