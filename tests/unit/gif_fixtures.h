@@ -107,11 +107,15 @@ inline std::vector<std::uint32_t> rampColours() {
   return colours;
 }
 
-// A 4096 x 4096 GIF of diagonal bands of the ramp's colours: about 64 MB of pixels.
-inline std::string huge(bool interlaced = false) {
+// A 4096 x 4096 GIF of diagonal bands of the ramp's colours: 64 MB of pixels.
+inline std::string huge() {
   return gifFile({4096, 4096, rampColours(), 0, -1,
-                  {screenImage(4096, 4096, [](int x, int y) { return (x + y) / 16 % 256; },
-                               interlaced)}});
+                  {screenImage(4096, 4096, [](int x, int y) { return (x + y) / 16 % 256; })}});
+}
+
+// A 4096 x 4096 GIF of one colour, 0xRRGGBB.
+inline std::string hugePlain(std::uint32_t rgb) {
+  return gifFile({4096, 4096, {rgb, 0}, 0, -1, {screenImage(4096, 4096, [](int, int) { return 0; })}});
 }
 
 }  // namespace gif_fixtures
