@@ -84,16 +84,17 @@ void compare(const std::string& name, const std::vector<std::int64_t>& baseline,
 }
 
 // A page of huge pictures shows within a second, and again as fast as the icons' page does
-// (a few ms more), in at most 64 MB more.
-void report(const std::string& name, const Runs& baseline, const Runs& program) {
+// (a few ms more), in at most 64 MB more. A folder of fewer than twelve has no page to turn.
+void report(const std::string& name, const Runs& baseline, const Runs& program, bool turns) {
   compare(name + " first page", baseline.firstPageUs, program.firstPageUs, 1000, "ms", 1000.0);
-  compare(name + " page again", baseline.pageAgainUs, program.pageAgainUs, 1000, "ms", 10.0);
+  if (turns) compare(name + " page again", baseline.pageAgainUs, program.pageAgainUs, 1000, "ms", 10.0);
   compare(name + " slowest other step", baseline.slowestUs, program.slowestUs, 1000, "ms", 1000.0);
   compare(name + " peak memory", baseline.peakKb, program.peakKb, 1024, "MB", 64.0);
 }
 
 struct Case {
   std::string name;
+  int pictures = 12;
   bench::TemporaryFolder folder;
   Runs runs;
 };
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
   fill(icons.folder.path(), bench::multiSizeIcon(), 12);
   std::list<Case> cases;
   const auto add = [&cases](const std::string& name, const std::string& bytes, int count) {
-    fill(cases.emplace_back(name).folder.path(), bytes, count);
+    fill(cases.emplace_back(name, count).folder.path(), bytes, count);
   };
   add("4096 PNG page", huge::plain(0xFF336699), 12);
   add("4096 JPEG page", hugeJpeg(), 12);
@@ -122,5 +123,5 @@ int main(int argc, char** argv) {
     icons.runs.add(probe(icons.folder.path()));
     for (Case& each : cases) each.runs.add(probe(each.folder.path()));
   }
-  for (const Case& each : cases) report(each.name, icons.runs, each.runs);
+  for (const Case& each : cases) report(each.name, icons.runs, each.runs, each.pictures == 12);
 }

@@ -20,7 +20,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # dpkg-shlibdeps gives one dependency for each library the program links; the package names
 # those the program loads at run time (SDL, libxdo).
 depends=$(field Depends | tr ',' '\n' | awk '{print $1}')
-for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-2.0-0 libxdo3 libx11-6; do
+for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-2.0-0 libxdo3 libx11-6 libgif7; do
   grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"
 done
 
