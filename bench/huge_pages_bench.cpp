@@ -1,9 +1,9 @@
 // Pictures that claim to be huge: pages of twelve 4096 x 4096 pictures named .ico (plain PNG,
 // JPEG, GIF, interlaced PNG, run-length bitmap), and an icon whose 256 x 256 PNG image goes on
 // for 2 GB of image data past its last row, each shown, selected, zoomed nine times and shown
-// again by turning the page (huge_page_probe), beside a page of twelve ordinary icons: the first
-// page, the page shown again, the slowest of the other steps and the peak memory, each in a
-// process of its own.
+// again by turning the page (huge_page_probe), beside a page of twelve ordinary icons: the
+// start on the folder to the first window drawn with its page, the page shown again, the
+// slowest of the other steps and the peak memory, each in a process of its own.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -31,7 +31,7 @@
 namespace {
 
 struct Probe {
-  double firstPageMs = 0;
+  double firstWindowMs = 0;
   double pageAgainMs = 0;
   double slowestMs = 0;
   std::int64_t peakKb = 0;
@@ -40,7 +40,7 @@ struct Probe {
 Probe probe(const std::string& folder) {
   std::istringstream line(bench::runBeside("huge_page_probe", {folder}).firstLine);
   Probe result;
-  line >> result.firstPageMs >> result.pageAgainMs >> result.slowestMs >> result.peakKb;
+  line >> result.firstWindowMs >> result.pageAgainMs >> result.slowestMs >> result.peakKb;
   return result;
 }
 
@@ -67,9 +67,9 @@ void fill(const std::string& folder, const std::string& bytes, int count) {
 }
 
 struct Runs {
-  std::vector<std::int64_t> firstPageUs, pageAgainUs, slowestUs, peakKb;
+  std::vector<std::int64_t> firstWindowUs, pageAgainUs, slowestUs, peakKb;
   void add(const Probe& probe) {
-    firstPageUs.push_back(static_cast<std::int64_t>(probe.firstPageMs * 1000));
+    firstWindowUs.push_back(static_cast<std::int64_t>(probe.firstWindowMs * 1000));
     pageAgainUs.push_back(static_cast<std::int64_t>(probe.pageAgainMs * 1000));
     slowestUs.push_back(static_cast<std::int64_t>(probe.slowestMs * 1000));
     peakKb.push_back(probe.peakKb);
@@ -86,7 +86,7 @@ void compare(const std::string& name, const std::vector<std::int64_t>& baseline,
 // A page of huge pictures shows within a second, and again as fast as the icons' page does
 // (a few ms more), in at most 64 MB more. A folder of fewer than twelve has no page to turn.
 void report(const std::string& name, const Runs& baseline, const Runs& program, bool turns) {
-  compare(name + " first page", baseline.firstPageUs, program.firstPageUs, 1000, "ms", 1000.0);
+  compare(name + " first window", baseline.firstWindowUs, program.firstWindowUs, 1000, "ms", 1000.0);
   if (turns) compare(name + " page again", baseline.pageAgainUs, program.pageAgainUs, 1000, "ms", 10.0);
   compare(name + " slowest other step", baseline.slowestUs, program.slowestUs, 1000, "ms", 1000.0);
   compare(name + " peak memory", baseline.peakKb, program.peakKb, 1024, "MB", 64.0);
