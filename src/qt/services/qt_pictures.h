@@ -11,9 +11,9 @@
 namespace qt {
 
 // Icon, cursor, PNG, GIF and bitmap files by the program's own readers, every other picture by
-// Qt's image readers, with limits on file size and on the memory a picture may take. A picture larger than
-// any control, loaded from a file, is kept while that file stays as it was read, so that it is
-// decoded once however often its page is shown.
+// Qt's image readers, with limits on file size and on the memory a picture may take. A picture
+// larger than any control, loaded from a file, is kept while that file stays as it was read, so
+// that it is decoded once however often its page is shown.
 class QtPictures final : public platform::Pictures {
  public:
   QtPictures();
