@@ -71,19 +71,20 @@ bool PictureRows::complete() const { return row_ >= rowsNeeded(); }
 
 void PictureRows::addToSums(Sum* row, int first, int step, const std::uint32_t* pixels,
                             int count) {
-  // The block a pixel falls in is followed along the row, so that no pixel costs a division.
-  int column = first / stepX_;
-  int within = first % stepX_;
-  for (int i = 0; i < count; ++i) {
+  // Block by block, each block's pixels in one run: a division for a block, none for a pixel.
+  int i = 0;
+  for (int column = first / stepX_; i < count; ++column) {
+    const int pastBlock = std::min(count, ((column + 1) * stepX_ - first + step - 1) / step);
     Sum& sum = row[column];
-    const std::uint32_t pixel = pixels[i];
-    const std::uint32_t alpha = pixel >> 24;
-    sum.alpha += alpha;
-    sum.red += alpha * (pixel >> 16 & 0xFF);
-    sum.green += alpha * (pixel >> 8 & 0xFF);
-    sum.blue += alpha * (pixel & 0xFF);
-    ++sum.pixels;
-    for (within += step; within >= stepX_; within -= stepX_) ++column;
+    for (; i < pastBlock; ++i) {
+      const std::uint32_t pixel = pixels[i];
+      const std::uint32_t alpha = pixel >> 24;
+      sum.alpha += alpha;
+      sum.red += alpha * (pixel >> 16 & 0xFF);
+      sum.green += alpha * (pixel >> 8 & 0xFF);
+      sum.blue += alpha * (pixel & 0xFF);
+      ++sum.pixels;
+    }
   }
 }
 
