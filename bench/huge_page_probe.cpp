@@ -28,7 +28,9 @@ std::int64_t drawn(Action&& action) {
   });
 }
 
-double ms(std::int64_t nanoseconds) { return bench::milliseconds(static_cast<double>(nanoseconds)); }
+double ms(std::int64_t nanoseconds) {
+  return bench::milliseconds(static_cast<double>(nanoseconds));
+}
 
 }  // namespace
 

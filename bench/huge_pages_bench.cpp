@@ -86,8 +86,11 @@ void compare(const std::string& name, const std::vector<std::int64_t>& baseline,
 // A page of huge pictures shows within a second, and again as fast as the icons' page does
 // (a few ms more), in at most 64 MB more. A folder of fewer than twelve has no page to turn.
 void report(const std::string& name, const Runs& baseline, const Runs& program, bool turns) {
-  compare(name + " first window", baseline.firstWindowUs, program.firstWindowUs, 1000, "ms", 1000.0);
-  if (turns) compare(name + " page again", baseline.pageAgainUs, program.pageAgainUs, 1000, "ms", 10.0);
+  compare(name + " first window", baseline.firstWindowUs, program.firstWindowUs, 1000, "ms",
+          1000.0);
+  if (turns) {
+    compare(name + " page again", baseline.pageAgainUs, program.pageAgainUs, 1000, "ms", 10.0);
+  }
   compare(name + " slowest other step", baseline.slowestUs, program.slowestUs, 1000, "ms", 1000.0);
   compare(name + " peak memory", baseline.peakKb, program.peakKb, 1024, "MB", 64.0);
 }

@@ -60,10 +60,10 @@ void writeIcons(const std::filesystem::path& folder) {
                                           {gif_fixtures::screenImage(600, 400, [](int x, int y) {
                                             return (x + y) / 4 % 256;
                                           })}})},
-      {"interlaced.gif", gif_fixtures::gifFile({40, 500, {0xFF0000, 0x00FF00}, 0, 1,
-                                                {gif_fixtures::screenImage(
-                                                    30, 450, [](int x, int y) { return (x ^ y) & 1; },
-                                                    true)}})},
+      {"interlaced.gif",
+       gif_fixtures::gifFile({40, 500, {0xFF0000, 0x00FF00}, 0, 1,
+                              {gif_fixtures::screenImage(
+                                  30, 450, [](int x, int y) { return (x ^ y) & 1; }, true)}})},
   };
   for (const auto& icon : icons) write(folder / icon.name, icon.bytes);
 }

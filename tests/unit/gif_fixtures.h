@@ -5,7 +5,9 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,9 +80,8 @@ inline std::string gifFile(const Gif& gif) {
     GifFreeMapObject(local);
     std::vector<GifPixelType> line(static_cast<std::size_t>(image.width));
     for (const int y : rowOrder(image.height, image.interlaced)) {
-      for (int x = 0; x < image.width; ++x) {
-        line[static_cast<std::size_t>(x)] = image.indices[static_cast<std::size_t>(y * image.width + x)];
-      }
+      const auto from = image.indices.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
+      std::copy(from, from + image.width, line.begin());
       EGifPutLine(file, line.data(), image.width);
     }
   }
@@ -115,7 +116,8 @@ inline std::string huge() {
 
 // A 4096 x 4096 GIF of one colour, 0xRRGGBB.
 inline std::string hugePlain(std::uint32_t rgb) {
-  return gifFile({4096, 4096, {rgb, 0}, 0, -1, {screenImage(4096, 4096, [](int, int) { return 0; })}});
+  return gifFile(
+      {4096, 4096, {rgb, 0}, 0, -1, {screenImage(4096, 4096, [](int, int) { return 0; })}});
 }
 
 }  // namespace gif_fixtures

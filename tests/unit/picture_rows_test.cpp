@@ -74,7 +74,9 @@ TEST(PictureRows, ALargerPictureKeepsItsCornerAndItsWholeReduced) {
 TEST(PictureRows, PixelsInAnyOrderMakeThePictureTheRowsMake) {
   constexpr int width = 7, height = 5;
   std::vector<std::uint32_t> argb;
-  for (std::uint32_t i = 0; i < width * height; ++i) argb.push_back((i * 40 % 256) << 24 | i * 0x030507);
+  for (std::uint32_t i = 0; i < width * height; ++i) {
+    argb.push_back((i * 40 % 256) << 24 | i * 0x030507);
+  }
   for (const platform::Keep keep :
        {platform::Keep::both, platform::Keep::bitmap, platform::Keep::whole}) {
     const Picture fromTop = built(width, height, {3, 4}, argb, keep);

@@ -269,8 +269,8 @@ TEST(QtPicturesDecode, RunLengthBitmapFilesReadAsQtReadsThem) {
       {"4-bit runs", 5, 2, 4, 2, "\x05\x10\x00\x00\x00\x05\x01\x10\x10\x00\x00\x00\x00\x01"s},
   };
   for (const auto& file : files) {
-    expectAsQtReadsIt(bmpFileHeader(file.width, file.height, file.bits, file.compression, file.runs),
-                      file.name);
+    expectAsQtReadsIt(
+        bmpFileHeader(file.width, file.height, file.bits, file.compression, file.runs), file.name);
   }
 }
 

@@ -160,7 +160,8 @@ IconChoice readDib(std::string_view data, const DirectoryEntry* entry, std::uint
   }
   const std::uint32_t bits = le16(data, 14);
   const std::uint32_t compression = le32(data, 16);
-  if (le16(data, 12) != 1 || !allowedBitCount(bits) || !allowedCompression(compression, bits, entry == nullptr)) {
+  if (le16(data, 12) != 1 || !allowedBitCount(bits) ||
+      !allowedCompression(compression, bits, entry == nullptr)) {
     return IconError::BadFormat;
   }
   // Masks follow a 40-byte header and sit inside the later, longer headers.

@@ -37,8 +37,8 @@ struct IdentifiedFile {
   std::string bytes;
   FileIdentity identity;
 };
-Result<IdentifiedFile> readIdentifiedFile(const std::string& path,
-                                          std::size_t limit = std::numeric_limits<std::size_t>::max());
+Result<IdentifiedFile> readIdentifiedFile(
+    const std::string& path, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // The identity of the file at PATH as it is now; none when there is nothing to be read there.
 std::optional<FileIdentity> fileIdentity(const std::string& path);

@@ -24,7 +24,8 @@ struct Input {
 
 int readInput(GifFileType* gif, GifByteType* out, int count) {
   auto* input = static_cast<Input*>(gif->UserData);
-  const std::size_t given = std::min(static_cast<std::size_t>(count), input->bytes.size() - input->at);
+  const std::size_t given =
+      std::min(static_cast<std::size_t>(count), input->bytes.size() - input->at);
   std::memcpy(out, input->bytes.data() + input->at, given);
   input->at += given;
   return static_cast<int>(given);
@@ -110,7 +111,8 @@ class ScreenRows {
   bool readLine() {
     if (DGifGetLine(&gif_, line_.data(), static_cast<int>(line_.size())) == GIF_ERROR) return false;
     const int left = gif_.Image.Left;
-    const int shown = std::clamp(static_cast<int>(row_.size()) - left, 0, static_cast<int>(line_.size()));
+    const int shown =
+        std::clamp(static_cast<int>(row_.size()) - left, 0, static_cast<int>(line_.size()));
     for (int x = 0; x < shown; ++x) row_[static_cast<std::size_t>(left + x)] = palette_[line_[x]];
     return true;
   }
