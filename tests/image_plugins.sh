@@ -18,7 +18,9 @@ unset DISPLAY
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 "$2" "$mine/pictures" || exit 1
 cp "$3"/* "$mine/own/"
-for name in plain interlaced plain-gif runs; do cp "$mine/pictures/memory/$name.ico" "$mine/own/"; done
+for name in plain interlaced plain-gif runs; do
+  cp "$mine/pictures/memory/$name.ico" "$mine/own/"
+done
 cp "$mine/pictures/memory/grey.ico" "$mine/other/"
 failures=0
 
