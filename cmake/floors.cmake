@@ -66,6 +66,20 @@ add_executable(varnelo src/qt/app/main.cpp)
 target_link_libraries(varnelo PRIVATE varnelo_qt)
 add_executable(varnelo-script src/script/main.cpp)
 target_link_libraries(varnelo-script PRIVATE varnelo_script)
-# The thumbnailer that file managers start for icon files.
-add_executable(varnelo-thumbnailer src/qt/thumbnailer/main.cpp)
-target_link_libraries(varnelo-thumbnailer PRIVATE varnelo_qt)
+# The thumbnailer that file managers start for icon files: the platform floors and libpng, no
+# Qt. Its start-up is most of what a thumbnail costs, so it loads only the libraries it calls
+# (not the X library that the system floor links) and carries the C++ runtime's code in itself,
+# which is quicker than loading and relocating the runtime's library in each run.
+varnelo_floor(varnelo_thumbnail FOLDERS thumbnailer LINKS varnelo_system varnelo_formats)
+add_executable(varnelo-thumbnailer src/thumbnailer/main.cpp)
+target_link_libraries(varnelo-thumbnailer PRIVATE varnelo_thumbnail)
+target_link_options(varnelo-thumbnailer PRIVATE LINKER:--as-needed -static-libstdc++ -static-libgcc)
+# Tumbler's plugin for icon files, which runs that thumbnailer by its installed entry. It takes
+# tumbler's libraries from the tumbler that loads it, so that the package depends on no tumbler.
+varnelo_floor(varnelo_tumbler_plugin FOLDERS tumbler_plugin)
+target_include_directories(varnelo_tumbler_plugin SYSTEM PUBLIC ${TUMBLER_INCLUDE_DIRS})
+target_compile_options(varnelo_tumbler_plugin PUBLIC ${TUMBLER_CFLAGS_OTHER})
+set_target_properties(varnelo_tumbler_plugin PROPERTIES POSITION_INDEPENDENT_CODE ON)
+add_library(tumbler-varnelo-thumbnailer MODULE src/tumbler_plugin/main.cpp)
+target_link_libraries(tumbler-varnelo-thumbnailer PRIVATE varnelo_tumbler_plugin)
+set_target_properties(tumbler-varnelo-thumbnailer PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden)

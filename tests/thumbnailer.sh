@@ -6,7 +6,10 @@
 # the thumbnail of the smallest entry at least the size asked, scaled down, or the largest as it
 # is; every sample icon, real-world icon and damaged copy of them gives either a PNG within the
 # size, naming its file's URI and modification time, or a failure and no file; none crashes or
-# takes long, nor does a FIFO in an icon's place.
+# takes long, nor does a FIFO in an icon's place. Names are bytes: a URI's escapes are decoded
+# to the bytes of the path, file://localhost/ is this machine, an escape of NUL or a URI of
+# another scheme or host is refused. Under any address-space limit at which it can start, it
+# makes the thumbnail or fails with status 1, leaving the old output file as it was.
 set -uo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
@@ -127,6 +130,72 @@ for icon in "$work"/damaged/*; do check_thumbnail "$icon" 128; done
 mkfifo "$work/fifo.ico"
 thumbnail "$work/fifo.ico" 128
 [ "$status" = 1 ] || fail "a FIFO: status $status"
+
+# --- Names as a file manager hands them over, straight to the thumbnailer: NAME, the status,
+# and the Thumb::URI of the thumbnail (none on a failure).
+command=$(sed -n 's/^Exec=\([^ ]*\) .*/\1/p' "$entry" | tr -d '"')
+latin1="$work/caf"$'\xe9'
+mkdir -p "$latin1"
+latin1_path="$latin1/b"$'\xe9'".ico"
+cp "$work/made.ico" "$latin1_path"
+cp "$work/made.ico" "$work/x.ico"
+latin1_uri="$(uri_of "$latin1")/b%E9.ico"
+while IFS='|' read -r name expected recorded; do
+  rm -f "$work/out.png"
+  timeout 10 "$command" -s 128 "$name" "$work/out.png" 2>/dev/null
+  status=$?
+  [ "$status" = "$expected" ] || { fail "'$name': status $status, not $expected"; continue; }
+  if [ "$expected" = 0 ]; then
+    written=$(identify -format '%[Thumb::URI]' "$work/out.png" 2>/dev/null)
+    [ "$written" = "$recorded" ] || fail "'$name': Thumb::URI is '$written', not '$recorded'"
+  else
+    [ ! -e "$work/out.png" ] || fail "'$name': a failure left a file"
+  fi
+done <<CASES
+$latin1_uri|0|$latin1_uri
+$latin1_path|0|$latin1_uri
+file://localhost$work/x.ico|0|file://localhost$work/x.ico
+FILE://LOCALHOST$work/x.ico|0|FILE://LOCALHOST$work/x.ico
+file://$work/x.ico%00junk|1|
+file://$work/x.ico%2|1|
+file://elsewhere$work/x.ico|1|
+http://localhost$work/x.ico|1|
+smb://server$work/x.ico|1|
+CASES
+
+# --- Under an address-space limit, from the least at which it starts at all (its usage message,
+# status 2) to one where it makes the thumbnail, with room to spare: the 256 entries of the
+# icons made for it and of a real one, written over an older thumbnail.
+under_limit() { local kilobytes=$1; shift; timeout 10 bash -c 'ulimit -v "$1" && exec "${@:2}"' _ "$kilobytes" "$@"; }
+least=2048
+until under_limit "$least" "$command" >/dev/null 2>&1; [ $? = 2 ]; do
+  least=$((least + 64))
+  [ "$least" -lt 262144 ] || { fail "it starts under no limit up to 256 MB"; break; }
+done
+big=$(ls "$corpus"/hopper_256x256.ico 2>/dev/null || echo "$work/made.ico")
+echo "old thumbnail" >"$work/old.png"
+limited=0 made_limited=0
+for ((limit = least; limit < least + 16384; limit += 128)); do
+  for icon in "$work/made.ico" "$big"; do
+    cp "$work/old.png" "$work/kept.png"
+    under_limit "$limit" "$command" -s 256 "$icon" "$work/kept.png" >/dev/null 2>&1
+    status=$?
+    limited=$((limited + 1))
+    case $status in
+      0) made_limited=$((made_limited + 1))
+         [ "$(identify -format '%wx%h' "$work/kept.png" 2>/dev/null)" = 256x256 ] ||
+           fail "under $limit KB, $(basename "$icon"): a broken thumbnail" ;;
+      1) cmp -s "$work/old.png" "$work/kept.png" ||
+           fail "under $limit KB, $(basename "$icon"): a failure changed the old thumbnail" ;;
+      124) fail "under $limit KB, $(basename "$icon"): no end after 10 seconds" ;;
+      *) fail "under $limit KB, $(basename "$icon"): status $status" ;;
+    esac
+    leftovers=$(ls "$work" | grep -c '^kept\.png\.')
+    [ "$leftovers" = 0 ] || { fail "under $limit KB: a temporary file was left"; rm -f "$work"/kept.png.*; }
+  done
+done
+[ "$made_limited" -gt 0 ] || fail "under no limit up to $((least + 16384)) KB was a thumbnail made"
+echo "under $limited address-space limits from $least KB, the least it starts in: $made_limited thumbnails, the rest failures"
 
 if ((failures > 0)); then
   echo "$failures failed"

@@ -4,18 +4,23 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev libx11-dev libpng-dev
-          libgif-dev googletest libgtest-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-private-dev)
+          libtumbler-1-dev libgdk-pixbuf-2.0-dev libgif-dev
+          googletest libgtest-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-private-dev)
 # python3-gi and gir1.2-gtk-3.0: the programs of another toolkit that the drag and drop and send
 # tests use;
-# dbus-daemon, at-spi2-core and python3-pyatspi: the accessibility bus the screen reader test reads.
+# dbus-daemon, at-spi2-core and python3-pyatspi: the accessibility bus the screen reader test reads;
+# tumbler, gir1.2-gnomedesktop-3.0 and bubblewrap: the desktops' thumbnail services the
+# thumbnailer test calls, in a sandbox of their own.
 test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl python3-gi gir1.2-gtk-3.0
-               dbus-daemon at-spi2-core python3-pyatspi locales)
+               dbus-daemon at-spi2-core python3-pyatspi locales xdg-utils tumbler
+               gir1.2-gnomedesktop-3.0 bubblewrap)
 # The user languages that the tests run the program under (generate_locales).
 test_locales=(tr_TR.UTF-8 en_US.UTF-8)
 # The Debian package (dpkg-buildflags, dpkg-shlibdeps) and its checks.
 package_packages=(dpkg-dev lintian appstream desktop-file-utils file libglib2.0-bin)
-# The fuzz harnesses (fuzz/run): clang and its libFuzzer and sanitizer runtimes.
-fuzz_packages=(clang libclang-rt-14-dev)
+# The fuzz harnesses (fuzz/run): clang, then the libFuzzer and sanitizer runtimes of its own
+# version (fuzz_runtime_package).
+fuzz_packages=(clang)
 
 # A package is installed when its files are there: dpkg's state is "ok" (no error) and the
 # package unpacked, configured or on its way between the two ("install ok installed",
@@ -47,6 +52,14 @@ install_packages() {
     apt-get "${wait_for_lock[@]}" install -y -qq "${missing[@]}" >/dev/null
 }
 
+# Debian packs clang's runtimes by its major version (libclang-rt-14-dev, libclang-rt-19-dev):
+# the one that goes with the clang installed.
+fuzz_runtime_package() {
+  local version
+  version=$(clang -dumpversion)
+  printf 'libclang-rt-%s-dev\n' "${version%%.*}"
+}
+
 # Makes the test_locales that the system does not have yet (Debian's locales package holds
 # their sources). Where they cannot be made, the tests that need them say so and skip.
 generate_locales() {
@@ -61,8 +74,9 @@ generate_locales() {
 }
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# VARNELO_WERROR=ON (./test sets it) makes every warning of the project's code an error.
-werror=-DVARNELO_WERROR=${VARNELO_WERROR:-OFF}
+# Every build of ./run, ./test and ./package makes a warning of the project's code an error,
+# the same setting for all three, so that a switch between them rebuilds nothing.
+werror=-DVARNELO_WERROR=${VARNELO_WERROR:-ON}
 
 # Builds the targets named, or every target when none is named.
 build() {
@@ -70,15 +84,18 @@ build() {
   cmake --build "$top/build" -j "$(nproc)" ${1:+--target "$@"}
 }
 
-# The unit tests and the scenarios again under AddressSanitizer and UBSan, in build-asan/: the
-# icon reader, the settings file and the windows meet damaged input and every mouse sequence.
+# The unit tests and the scenarios again under AddressSanitizer, LeakSanitizer and UBSan, in
+# build-asan/: the icon reader, the settings file and the windows meet damaged input and every
+# mouse sequence.
 sanitized_tests() {
   cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNELO_SANITIZE=ON \
     "$werror" >/dev/null
   cmake --build "$top/build-asan" -j "$(nproc)" --target unit_tests varnelo-script varnelo
+  # Any report fails the test: the build stops at the first one, leaks included, apart from the
+  # libraries' own that tests/sanitizers/leaks.supp lists.
   (cd "$top/build-asan" &&
-    ASAN_OPTIONS=detect_leaks=0 ctest -L 'unit|scenario' -j "$(nproc)" --output-on-failure \
-      --timeout 600)
+    LSAN_OPTIONS="suppressions=$top/tests/sanitizers/leaks.supp" \
+      ctest -L 'unit|scenario' -j "$(nproc)" --output-on-failure --timeout 600)
 }
 
 # The Debian package build-release/varnelo_0.6c_amd64.deb, from a release build with Debian's

@@ -5,6 +5,7 @@
 
 #include "program/windows.h"
 #include "qt/app/run.h"
+#include "script/control_list.h"
 #include "script/script_runner.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // Prints the summary of the language, the windows named as their declarations name them.
 void printSummary(std::ostream& out) {
   const std::string_view main = varnelo::MainWindow::spec().name;
-  out << "Usage: varnelo-script [SCRIPT | -]\n"
+  out << "Usage: varnelo-script [SCRIPT | -]   (varnelo-script --controls lists the controls)\n"
          "Runs Varnelo driven by the lines of SCRIPT (standard input when absent or -), one "
          "command\n"
          "a line; blank lines and lines starting with # are skipped.\n"
@@ -25,7 +26,7 @@ void printSummary(std::ostream& out) {
       << main << ".Drive1 DRIVE\n"
       << "                   open " << main
       << ".Dir1 PATH         type CONTROL TEXT\n"
-         "                   check CONTROL on|off            key WINDOW Escape|Return|Tab|LETTER\n"
+         "                   check CONTROL on|off            key WINDOW KEY\n"
          "                   close|minimize|restore WINDOW   drag WINDOW LEFT TOP\n"
          "Looking:           get NAME | expect NAME = VALUE | snap WINDOW FILE.png\n"
          "                   clipboard | save-clipboard FILE.png\n"
@@ -36,7 +37,8 @@ void printSummary(std::ostream& out) {
       << "; controls WINDOW.NAME or WINDOW.NAME(INDEX); positions\n"
          "in twips (15 a pixel) from the control's top-left corner, its centre by default. "
          "BUTTON:\n"
-         "left, right, middle; BUTTONS: none or names joined by +.\n"
+         "left, right, middle; BUTTONS: none or names joined by +. KEY: Escape, Return, Tab,\n"
+         "Space, Left, Right, Up, Down, PageUp, PageDown, F1, +, KP_Add, a letter, Ctrl+LETTER.\n"
          "Events print as they happen: ! message, ! beep, ! sound, ! run, ! activate, ! keys,\n"
          "! clipboard, ! pointer, ! end.\n"
          "Exit status: 0 all held, 1 an expect failed, 2 a bad line (printed as ? LINE: WHY).\n"
@@ -50,6 +52,10 @@ void printSummary(std::ostream& out) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
     printSummary(std::cout);
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--controls") {
+    script::printControls(std::cout);
     return 0;
   }
   if (argc > 2) {

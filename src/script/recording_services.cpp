@@ -63,9 +63,10 @@ platform::Result<void> RecordingKeystrokes::activate(const std::string& title) {
   return active;
 }
 
-void RecordingKeystrokes::type(const std::string& text) {
-  printEvent("keys " + quotedText(text));
-  real_.type(text);
+std::string RecordingKeystrokes::type(const std::string& text) {
+  std::string typed = real_.type(text);
+  printEvent("keys " + quotedText(typed));
+  return typed;
 }
 
 }  // namespace script

@@ -56,7 +56,7 @@ class RecordingKeystrokes final : public platform::Keystrokes {
  public:
   explicit RecordingKeystrokes(platform::Keystrokes& real) : real_(real) {}
   platform::Result<void> activate(const std::string& title) override;
-  void type(const std::string& text) override;
+  std::string type(const std::string& text) override;
 
  private:
   platform::Keystrokes& real_;

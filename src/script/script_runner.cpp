@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "script/commands.h"
 #include "script/output.h"
 #include "script/script_error.h"
@@ -24,6 +28,14 @@ constexpr int kMostRounds = 10000;
 // the runner looks whether it has.
 constexpr int kWindowSystemMilliseconds = 3000;
 constexpr int kLookMilliseconds = 5;
+
+// A sanitized build checks for leaks at exit, which _Exit skips: the check runs here instead,
+// with everything the program still holds reachable, and ends the run when it finds a leak.
+void checkLeaksNow() {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();
+#endif
+}
 
 // Lets the program handle everything that is pending: posted events, window system events and
 // due timers, until a few rounds in a row find nothing to do.
@@ -114,6 +126,7 @@ void ScriptRunner::execute(const std::string& text) {
 
 void ScriptRunner::finish(int status) {
   std::fflush(stdout);
+  checkLeaksNow();
   // Nothing of the program may run after the script's end: a modal window's loop may still be
   // running beneath this call, and its handler would go on.
   std::_Exit(status);

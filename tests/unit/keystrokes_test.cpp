@@ -66,6 +66,21 @@ TEST(TypedCharacters, OneCodePointPerCharacterAndReplacementForBrokenBytes) {
   }
 }
 
+// What was typed is printed back as UTF-8: each length of encoding, at its bounds, and the
+// replacement character that stands for broken bytes.
+TEST(TypedCharacters, TypedCharactersReadBackAsUtf8) {
+  const std::u32string characters[] = {
+      U"a+b(c)",  U"\u007F\u0080",         U"CAFÉ Ωmega Ł", U"\u07FF\u0800",
+      U"日本語",   U"\uFFFD\uFFFF\U00010000", U"\U0001F600",   U"\U0010FFFF",
+      U"",
+  };
+  for (const std::u32string& text : characters) {
+    const std::string utf8 = platform::utf8Of(text);
+    EXPECT_TRUE(platform::typedCharacters(utf8) == text) << utf8;
+  }
+  EXPECT_EQ(platform::utf8Of(U"CAFÉ 日\U0001F600"), "CAF\xC3\x89 \xE6\x97\xA5\xF0\x9F\x98\x80");
+}
+
 TEST(TypedCharacters, Latin1HasItsOwnKeysymsAndTheRestTheirUnicodeOnes) {
   EXPECT_EQ(platform::keysymOf(U'a'), 0x61u);
   EXPECT_EQ(platform::keysymOf(U'~'), 0x7Eu);
@@ -82,7 +97,7 @@ TEST(Keystrokes, WithoutADisplayNoWindowIsActivated) {
   unsetenv("DISPLAY");
   const auto keystrokes = platform::makeXdoKeystrokes();
   EXPECT_FALSE(keystrokes->activate("Microsoft Visual Basic"));
-  keystrokes->type("abc");
+  EXPECT_EQ(keystrokes->type("abc"), "");
   if (saved) setenv("DISPLAY", display.c_str(), 1);
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/formats/command_line.h"
+#include "platform/formats/desktop_entry.h"
 #include "platform/system/launcher.h"
 #include "temporary_folder.h"
 
@@ -59,6 +60,24 @@ TEST(CommandLine, ResolvesAProgramToTheFirstCandidateOnThePath) {
     };
     EXPECT_EQ(platform::resolveProgram(c.program, lookup), c.resolved) << c.program;
   }
+}
+
+TEST(DesktopEntry, ProgramIsTheFirstWordOfTheEntrysExec) {
+  const struct {
+    std::string text;
+    std::optional<std::string> program;
+  } cases[] = {
+      {"[Desktop Entry]\nName=Icons\nExec=/usr/bin/varnelo %f\n", "/usr/bin/varnelo"},
+      {"[Desktop Entry]\r\nExec = gimp-2.10 %U\r\n", "gimp-2.10"},
+      {"[Desktop Entry]\nExec=\"/opt/My Apps/edit\" %f\n", "/opt/My Apps/edit"},
+      {"[Desktop Entry]\nExec=\"/opt/a \\\"b\\\"/edit\"\n", "/opt/a \"b\"/edit"},
+      {"[Desktop Action New]\nExec=other\n[Desktop Entry]\nExec=kolourpaint %U\n", "kolourpaint"},
+      {"[Desktop Entry]\nExecutable=no\nTryExec=pinta\nExec=pinta\n", "pinta"},
+      {"[Desktop Entry]\nName=Icons\n[Desktop Action New]\nExec=other\n", std::nullopt},
+      {"[Desktop Entry]\nExec=\n", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::desktopEntryProgram(c.text), c.program) << c.text;
 }
 
 // A scratch folder that the tests put on $PATH.
@@ -217,6 +236,52 @@ TEST_F(Launching, FallsBackToTheFileOpenerAndSeesItFail) {
   write("bin/xdg-open", "#!/bin/sh\nexit 3\n", fs::perms::owner_all);
   EXPECT_FALSE(launcher_->run("NOTEPAD.EXE", "/prog/VARNELO.TXT"));
   EXPECT_FALSE(launcher_->run("ICONEDIT.EXE", "/icons/a.ico"));
+}
+
+// The opener's companion xdg-mime answers from the desktop's rules which entry opens a type;
+// here a made-up one names ENTRY for every type. With Varnelo's entry, or one that starts a
+// program named varnelo (by a link too), the opener is not started: it would start Varnelo.
+TEST_F(Launching, DoesNotStartAFileOpenerThatWouldStartVarnelo) {
+  setenv("PATH", (root_ / "bin").c_str(), 1);
+  const fs::path data = root_ / "data";
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  write("bin/xdg-open", "#!/bin/sh\n: > \"$RECORD_TO.opened\"\n", fs::perms::owner_all);
+  write("bin/varnelo", "#!/bin/sh\n", fs::perms::owner_all);
+  write("bin/paint", "#!/bin/sh\n", fs::perms::owner_all);
+  fs::create_symlink("varnelo", root_ / "bin/icons");
+  write("data/applications/by-name.desktop", "[Desktop Entry]\nExec=varnelo %f\n",
+        fs::perms::owner_all);
+  write("data/applications/by-link.desktop", "[Desktop Entry]\nExec=icons %U\n",
+        fs::perms::owner_all);
+  write("data/applications/vendor/by-path.desktop",
+        "[Desktop Entry]\nExec=\"" + (root_ / "bin/varnelo").string() + "\" %f\n",
+        fs::perms::owner_all);
+  write("data/applications/paint.desktop", "[Desktop Entry]\nExec=paint %U\n",
+        fs::perms::owner_all);
+  const struct {
+    const char* entry;
+    bool opened;
+  } cases[] = {
+      {"varnelo.desktop", false}, {"by-name.desktop", false}, {"by-link.desktop", false},
+      {"vendor-by-path.desktop", false}, {"paint.desktop", true}, {"missing.desktop", true},
+      {"", true},
+  };
+  const fs::path opened = record_.string() + ".opened";
+  for (const auto& c : cases) {
+    write("bin/xdg-mime",
+          std::string("#!/bin/sh\n[ \"$2\" = filetype ] && { echo 'image/x-icon; charset=binary';"
+                      " exit 0; }\necho '") + c.entry + "'\n",
+          fs::perms::owner_all);
+    EXPECT_EQ(static_cast<bool>(launcher_->run("ICONEDIT.EXE", "/icons/a.ico")), c.opened)
+        << c.entry;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (c.opened && !fs::exists(opened) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(fs::exists(opened), c.opened) << c.entry;
+    fs::remove(opened);
+  }
+  unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

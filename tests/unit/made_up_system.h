@@ -104,7 +104,7 @@ struct Quiet final : platform::Sound, platform::Clipboard, platform::Launcher,
   platform::Result<void> activate(const std::string&) override {
     return platform::Failure{"no windows here"};
   }
-  void type(const std::string&) override {}
+  std::string type(const std::string&) override { return {}; }
   int widthTwips() override { return 9600; }
   int heightTwips() override { return 7200; }
   platform::LocalTime now() override { return {2026, 1, 5, 10, 0, 0, 1}; }

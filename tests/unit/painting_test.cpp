@@ -113,6 +113,15 @@ TEST(DrawPicture, KeepsPixelsEvenAtAnyScale) {
   }
 }
 
+// The threads of this process, as the kernel lists them.
+int threadCount() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line) && !line.starts_with("Threads:")) {
+  }
+  return std::stoi(line.substr(8));
+}
+
 // With its address space limited so that no thread can start, a large fill, which Qt's raster
 // painting spreads over its thread pool, still ends: the painting thread was started before.
 // The child runs as a fresh process (a fork would keep the pool's record of threads it lacks).
@@ -120,6 +129,14 @@ TEST(PaintingThread, ALargeFillEndsWhereNoThreadCanStart) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
 #endif
+  qt::keepOnePaintingThread();
+  const int before = threadCount();
+  QImage probe(800, 800, QImage::Format_ARGB32_Premultiplied);
+  QPainter(&probe).fillRect(probe.rect(), QColor(0, 0, 0, 128));
+  if (threadCount() > before) {
+    GTEST_SKIP() << "this Qt fills on a thread pool of its own (Qt 6.6 and later), which Qt's "
+                    "public interface gives no hold on";
+  }
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {

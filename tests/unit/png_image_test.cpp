@@ -127,8 +127,9 @@ TEST(PngImage, AnInterlacedPictureIsReadOnlyAsFarAsItsShownRows) {
 
 TEST(PngImage, RefusesWhatLibpngRefusesOrIsTooLarge) {
   const std::string good = pngFile(plainPng(8, 8, 0xFF000000));
+  const std::size_t flipped = good.find("IDAT") + 6;
   std::string badChecksum = good;
-  badChecksum[good.find("IDAT") + 6] ^= 1;
+  badChecksum[flipped] = static_cast<char>(good[flipped] ^ 1);
   std::string wrongData = good;
   wrongData.replace(good.find("IDAT") + 4, 2, "\xFF\xFF");
   const struct {

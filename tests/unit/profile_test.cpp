@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -361,20 +362,60 @@ TEST_F(ProfileTest, SeveralKeysLeaveOutOnlyAValueWithALineEnd) {
   EXPECT_EQ(contents(), "[Varnelo]\nSave=Yes\nDate=today\n");
 }
 
-// A save that was killed leaves its temporary; the next save takes the same name, so however
-// many saves are killed, one temporary at most is ever there, and a finished save leaves none.
-TEST_F(ProfileTest, TemporaryOfAKilledSaveIsReusedNotAddedTo) {
+// A save that was killed leaves its temporary file; the next save removes it with the one it
+// makes, so killed saves do not pile up and a finished save leaves none.
+TEST_F(ProfileTest, TemporaryOfAKilledSaveIsRemovedByTheNextSave) {
   put("[Varnelo]\nSave=No\n");
   const std::vector<std::string> before = namesInFolder();
   ASSERT_NE(profile().writeStrings("Varnelo", thirteenKeys("a"), kFile), 0);
   EXPECT_EQ(namesInFolder(), before);
-  put("half a save", ".Varnelo.ini.saving");
+  put("half a save", ".Varnelo.ini.saving-x7Kq2Z");
   ASSERT_NE(profile().writeStrings("Varnelo", thirteenKeys("b"), kFile), 0);
   EXPECT_EQ(namesInFolder(), before);
   EXPECT_EQ(read("Varnelo", "Editor"), "bEditor");
 }
 
-// Two programs saving at once take turns on the one temporary: every save either lands whole
+// Whatever else lies beside the settings file under names like the temporary files' (a folder,
+// a file or a link of an older temporary name, a folder of the current pattern), a save goes
+// through and leaves each of them as it was.
+TEST_F(ProfileTest, StrayNamesBesideTheFileChangeNothing) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  } strays[] = {
+      {".Varnelo.ini.saving",
+       [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+      {".Varnelo.ini.saving", [](const fs::path& at) { std::ofstream(at) << "someone's"; }},
+      {".Varnelo.ini.saving",
+       [](const fs::path& at) { fs::create_symlink(at.parent_path() / "elsewhere", at); }},
+      {".Varnelo.ini.saving-AAAAAA",
+       [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+      {".Varnelo.ini.saving-BBBBBB",
+       [](const fs::path& at) { fs::create_symlink("Varnelo.ini", at); }},
+  };
+  for (const auto& stray : strays) {
+    SCOPED_TRACE(stray.name);
+    fs::remove_all(folder_.path());
+    fs::create_directories(folder_.path());
+    put("[Varnelo]\nSave=No\n");
+    stray.make(pathOf(stray.name));
+    const std::vector<std::string> before = namesInFolder();
+    const fs::file_status status = fs::symlink_status(pathOf(stray.name));
+    ASSERT_NE(profile().writeStrings("Varnelo", thirteenKeys("c"), kFile), 0);
+    EXPECT_EQ(read("Varnelo", "Editor"), "cEditor");
+    EXPECT_EQ(namesInFolder(), before);
+    EXPECT_EQ(fs::symlink_status(pathOf(stray.name)).type(), status.type());
+    if (fs::is_directory(status)) {
+      EXPECT_TRUE(fs::is_directory(pathOf(stray.name) / "inside"));
+    }
+    if (fs::is_regular_file(status)) {
+      EXPECT_EQ(contents(stray.name), "someone's");
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "elsewhere"));
+  }
+}
+
+// Two programs saving at once take turns: every save either lands whole
 // or is overwritten whole by the other's, and no temporary is left.
 TEST_F(ProfileTest, TwoProgramsSavingAtOnceLeaveOneWholeSave) {
   constexpr int kRounds = 200;

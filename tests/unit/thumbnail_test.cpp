@@ -1,9 +1,10 @@
-#include "qt/thumbnailer/thumbnail.h"
+#include "thumbnailer/thumbnail.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <QImage>
 #include <fstream>
 
 #include "icon_fixtures.h"
@@ -54,11 +55,11 @@ TEST_F(Thumbnails, AreMadeFromTheSmallestEntryAtLeastThatLargeNeverEnlarged) {
   };
   for (const ThumbnailCase& c : cases) {
     const std::string path = write("icon.ico", iconFile(c.entries));
-    const std::optional<QImage> thumbnail = qt::iconThumbnail(path, c.size);
-    ASSERT_TRUE(thumbnail) << c.name;
-    EXPECT_EQ(thumbnail->size(), c.shown) << c.name;
-    EXPECT_EQ(thumbnail->pixel(thumbnail->width() / 2, thumbnail->height() / 2), c.colour)
-        << c.name;
+    const platform::Result<platform::Bitmap> thumbnail = thumbnailer::iconThumbnail(path, c.size);
+    ASSERT_TRUE(thumbnail) << c.name << ": " << thumbnail.cause();
+    EXPECT_EQ(QSize(thumbnail->width, thumbnail->height), c.shown) << c.name;
+    const std::size_t middle = thumbnail->height / 2 * thumbnail->width + thumbnail->width / 2;
+    EXPECT_EQ(thumbnail->argb[middle], c.colour) << c.name;
   }
 }
 
@@ -73,34 +74,41 @@ TEST_F(Thumbnails, AreNotMadeOfWhatIsNoReadableIcon) {
       folder_.path(),
   };
   ::mkfifo((folder_ / "fifo.ico").c_str(), 0600);
-  for (const std::string& path : paths) EXPECT_FALSE(qt::iconThumbnail(path, 128)) << path;
-  EXPECT_FALSE(qt::iconThumbnail(folder_ / "fifo.ico", 128)) << "a FIFO";
+  for (const std::string& path : paths) EXPECT_FALSE(thumbnailer::iconThumbnail(path, 128)) << path;
+  EXPECT_FALSE(thumbnailer::iconThumbnail(folder_ / "fifo.ico", 128)) << "a FIFO";
 }
 
-TEST_F(Thumbnails, NameTheirFileByAFileUriOrAPath) {
-  const std::string path = folder_ / "a b#.ico";
-  const std::string uri = "file://" + folder_.path().string() + "/a%20b%23.ico";
-  const qt::ThumbnailSource byUri = qt::thumbnailSource(QString::fromStdString(uri));
-  EXPECT_EQ(byUri.path.toStdString(), path);
-  EXPECT_EQ(byUri.uri.toStdString(), uri);
-  const qt::ThumbnailSource byPath = qt::thumbnailSource(QString::fromStdString(path));
-  EXPECT_EQ(byPath.path.toStdString(), path);
-  EXPECT_EQ(byPath.uri.toStdString(), uri);
-  EXPECT_TRUE(qt::thumbnailSource("https://example.org/a.ico").path.isEmpty());
+TEST_F(Thumbnails, NameTheirFileByAFileUriOrAPathAsBytes) {
+  const std::string folder = folder_.path().string();
+  const std::string path = folder + "/caf\xE9 #.ico";
+  const std::string uri = "file://" + folder + "/caf%E9%20%23.ico";
+  const std::string names[] = {uri, path, "file://localhost" + folder + "/caf%E9%20%23.ico"};
+  for (const std::string& name : names) {
+    const platform::Result<thumbnailer::Source> source = thumbnailer::sourceOf(name);
+    ASSERT_TRUE(source) << name << ": " << source.cause();
+    EXPECT_EQ(source->path, path) << name;
+    EXPECT_EQ(source->uri, name == path ? uri : name) << name;
+  }
+  for (const char* refused : {"https://example.org/a.ico", "file:///tmp/x.ico%00junk",
+                              "file://example.org/tmp/a.ico"}) {
+    EXPECT_FALSE(thumbnailer::sourceOf(refused)) << refused;
+  }
 }
 
 TEST_F(Thumbnails, RecordTheFilesUriAndModificationTime) {
   const std::string path = write("icon.ico", iconFile({colouredEntry(32, 32, kRed)}));
   const timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-  const qt::ThumbnailSource source = qt::thumbnailSource(QString::fromStdString(path));
-  const QString output = QString::fromStdString(folder_ / "thumbnail.png");
-  ASSERT_TRUE(qt::saveThumbnail(*qt::iconThumbnail(path, 128), source, output));
-  const QImage saved(output, "PNG");
+  const thumbnailer::Source source = *thumbnailer::sourceOf(path);
+  const std::string output = folder_ / "thumbnail.png";
+  ASSERT_TRUE(thumbnailer::saveThumbnail(*thumbnailer::iconThumbnail(path, 128), source, output));
+  const QImage saved(QString::fromStdString(output), "PNG");
   EXPECT_EQ(saved.size(), QSize(32, 32));
-  EXPECT_EQ(saved.text("Thumb::URI"), source.uri);
+  EXPECT_EQ(saved.pixel(16, 16), kRed);
+  EXPECT_EQ(saved.text("Thumb::URI").toStdString(), source.uri);
   EXPECT_EQ(saved.text("Thumb::MTime"), "1700000000");
-  EXPECT_FALSE(qt::saveThumbnail(saved, source, QString::fromStdString(folder_ / "no/such.png")));
+  EXPECT_FALSE(thumbnailer::saveThumbnail(*thumbnailer::iconThumbnail(path, 128), source,
+                                          folder_ / "no/such.png"));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 # an icon dragged out of a slot or the zoom window gives that program the file's URI and a
 # 32 x 32 PNG, and the slot is let go of without a click or its press look; a folder, an icon
 # file and another file dropped on the main window open as the same path on the command line:
-# the same browser, the same zoom window, the same message.
+# the same browser, the same zoom window, the same message; so do a folder whose name is not
+# UTF-8 and a file://localhost/ URI, their URIs decoded to the bytes of the path.
 set -uo pipefail
 build=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,7 +13,9 @@ start_x_session || exit 1
 
 one="$WORK/my icons"
 many="$WORK/many"
-mkdir -p "$one" "$many" "$WORK/empty"
+latin1="$WORK/caf"$'\xe9'
+mkdir -p "$one" "$many" "$WORK/empty" "$latin1"
+cp "$build/samples/MOON.ICO" "$latin1/b"$'\xe9'".ico"
 cp "$build/samples/Sun.ico" "$one/"
 cp "$build/samples/MOON.ICO" "$build/samples/tree.ico" "$build/samples/House.ico" "$many/"
 echo "not an icon" >"$WORK/notes.txt"
@@ -129,8 +132,9 @@ opened_window() {
   sleep 0.3
 }
 
+# PATH dropped as URI (its file: URI unless told) against PATH on the command line.
 drop_as_command_line() {
-  local path=$1 title=$2
+  local path=$1 title=$2 uri=${3:-$(uri_of "$1")}
   launch "$path"
   opened_window "$path" "$title" "$WORK/by-command-line-window.png"
   launched
@@ -138,7 +142,7 @@ drop_as_command_line() {
   stop_program
 
   start_program
-  start_other "$(uri_of "$path")"
+  start_other "$uri"
   drag "$other" 150 150 "$main" 60 60
   opened_window "$path" "$title" "$WORK/by-drop-window.png"
   [ -z "$title" ] || same_picture "$WORK/by-command-line-window.png" "$WORK/by-drop-window.png" ||
@@ -153,4 +157,6 @@ drop_as_command_line() {
 drop_as_command_line "$many" ""
 drop_as_command_line "$many/tree.ico" TREE.ICO
 drop_as_command_line "$WORK/notes.txt" "Varnelo 0\\.6c"
-echo "dragged out of a slot and the zoom window; a folder, an icon and a text file dropped open as on the command line"
+drop_as_command_line "$latin1" ""
+drop_as_command_line "$many" "" "file://localhost$many"
+echo "dragged out of a slot and the zoom window; a folder, an icon, a text file, a folder named in Latin-1 and a localhost URI dropped open as on the command line"

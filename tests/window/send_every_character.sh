@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On a real X display with a window manager: the send command types every character of a path
 # as itself, five sends in a row, into a real window titled "Microsoft Visual Basic"; a window
-# that takes the focus while a long path is typed receives none of it, and typing stops.
+# that takes the focus while a long path is typed receives none of it, typing stops, and the
+# runner shows the characters that were typed.
 set -uo pipefail
 build=$1
 here=$(dirname "$0")
@@ -35,6 +36,8 @@ done
 [ -z "$stolen" ] || fail "the window that took the focus received '$stolen'"
 [ "${#typed}" -ge 20 ] && [ "${#typed}" -lt "${#long}" ] && [ "$long" != "${long#"$typed"}" ] ||
   fail "the target received '$typed', not a start of '$long' cut where the focus went"
+grep -qxF "! keys \"$typed\"" "$WORK/output" ||
+  { grep '^! keys' "$WORK/output"; fail "the runner did not show the ${#typed} characters typed"; }
 echo "the window that took the focus received nothing; the target has the first ${#typed} of ${#long} characters"
 stop_target
 send_more_characters_than_spare_keys

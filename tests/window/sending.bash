@@ -51,6 +51,8 @@ send_times() {
   stop_target
   [ "$(grep -c '^! activate "Microsoft Visual Basic" ok$' "$WORK/output")" = "$count" ] ||
     { cat "$WORK/output"; fail "the window was not activated for each send of '$icon'"; }
+  [ "$(grep -cxF "! keys \"$icon\"" "$WORK/output")" = "$count" ] ||
+    { cat "$WORK/output"; fail "the runner did not show each send of '$icon' typed whole"; }
   [ "$(cat "$typed" 2>/dev/null)" = "$expected" ] ||
     fail "$count sends of '$icon' typed '$(cat "$typed" 2>/dev/null)'"
   [ ! -s "$WORK/errors" ] || { cat "$WORK/errors"; fail "the sends of '$icon' wrote to standard error"; }

@@ -184,8 +184,9 @@ std::string fileName(const Picture& picture) {
 
 std::string encode(const Picture& picture) {
   try {
-    return picture.icon ? encodeIco({{picture.canvas, picture.bits}})
-                        : encodeBmp(picture.canvas, picture.bits);
+    if (!picture.icon) return encodeBmp(picture.canvas, picture.bits);
+    const std::vector<IconImage> images = {{picture.canvas, picture.bits}};
+    return encodeIco(images);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(picture.name + ": " + error.what());
   }

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <random>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -31,6 +33,10 @@ class Fd {
   }
   int get() const { return fd_; }
   explicit operator bool() const { return fd_ >= 0; }
+  void reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
   // Closes now, for the error that close can report.
   bool close() {
     const int fd = fd_;
@@ -126,23 +132,76 @@ bool copyAttributes(int from, int to) {
   return true;
 }
 
-// Writes BYTES into the temporary NAME of the folder DIR and renames it over FILE, giving it
+// A save's temporary files are named FILE's name with this between a leading "." and six
+// random letters or digits.
+constexpr std::string_view kTemporaryMark = ".saving-";
+constexpr std::string_view kTemporaryLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTemporaryRandomLength = 6;
+
+std::string temporaryPrefix(const std::string& file) {
+  return "." + file + std::string(kTemporaryMark);
+}
+
+bool isTemporaryName(const std::string& name, const std::string& file) {
+  const std::string prefix = temporaryPrefix(file);
+  return name.size() == prefix.size() + kTemporaryRandomLength && name.starts_with(prefix) &&
+         name.find_first_not_of(kTemporaryLetters, prefix.size()) == std::string::npos;
+}
+
+// Removes the temporary files that killed saves of FILE left in DIR: plain files of the
+// temporary names only, never a folder or a link. Called under the folder's lock, when no other
+// save is under way.
+void removeLeftTemporaries(const Fd& dir, const std::string& file) {
+  std::error_code error;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(fs::path("/proc/self/fd") / std::to_string(dir.get()), error)) {
+    const std::string name = entry.path().filename().string();
+    if (isTemporaryName(name, file) && entry.is_regular_file(error) && !entry.is_symlink(error)) {
+      ::unlinkat(dir.get(), name.c_str(), 0);
+    }
+  }
+}
+
+// Makes a new file of a temporary name for FILE in DIR that no file or folder had before,
+// readable and writable as far as the umask lets, into MADE; its name, or none with errno set.
+std::optional<std::string> makeTemporary(const Fd& dir, const std::string& file, Fd& made) {
+  constexpr int kTries = 100;
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> letter(0, kTemporaryLetters.size() - 1);
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    std::string name = temporaryPrefix(file);
+    for (std::size_t i = 0; i < kTemporaryRandomLength; ++i) {
+      name += kTemporaryLetters[letter(random)];
+    }
+    const int fd = ::openat(dir.get(), name.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      made.reset(fd);
+      return name;
+    }
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Writes BYTES into a new temporary file of the folder DIR and renames it over FILE, giving it
 // first what the old file OLD has besides its bytes (none for a new file). The system's reason
-// when it fails.
-std::optional<std::error_code> renameOver(const Fd& dir, const std::string& temporary,
-                                          const std::string& file, std::string_view bytes,
-                                          const Fd& old) {
-  ::unlinkat(dir.get(), temporary.c_str(), 0);  // left by a save that was killed
-  Fd out(::openat(dir.get(), temporary.c_str(),
-                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-  if (!out) return lastError();
+// when it fails; the temporary file is gone then.
+std::optional<std::error_code> renameOver(const Fd& dir, const std::string& file,
+                                          std::string_view bytes, const Fd& old) {
+  removeLeftTemporaries(dir, file);
+  Fd out(-1);
+  const std::optional<std::string> temporary = makeTemporary(dir, file, out);
+  if (!temporary) return lastError();
+  const std::string& name = *temporary;
   bool ok = (!old || copyAttributes(old.get(), out.get())) && writeAll(out.get(), bytes) &&
             ::fsync(out.get()) == 0;
   ok = out.close() && ok;
-  ok = ok && ::renameat(dir.get(), temporary.c_str(), dir.get(), file.c_str()) == 0;
+  ok = ok && ::renameat(dir.get(), name.c_str(), dir.get(), file.c_str()) == 0;
   if (ok) return std::nullopt;
   const std::error_code error = lastError();
-  ::unlinkat(dir.get(), temporary.c_str(), 0);
+  ::unlinkat(dir.get(), name.c_str(), 0);
   return error;
 }
 
@@ -182,13 +241,13 @@ Result<void> makeFolderOf(const std::string& path) {
 Result<void> replaceFile(const std::string& path, std::string_view bytes) {
   const Fd dir(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir) return failed(path, "opening its folder", lastError());
-  // Two programs saving at once take turns on the one temporary name. A file system without
-  // locks goes on unlocked.
+  // Two programs saving at once take turns, so that neither takes the other's temporary file
+  // for one left by a killed save. A file system without locks goes on unlocked.
   ::flock(dir.get(), LOCK_EX);
   const std::string file = fs::path(path).filename().string();
   const Fd old(::openat(dir.get(), file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!old && errno != ENOENT) return failed(path, "opening the old file", lastError());
-  if (const auto error = renameOver(dir, "." + file + ".saving", file, bytes, old)) {
+  if (const auto error = renameOver(dir, file, bytes, old)) {
     return failed(path, "writing the new file", *error);
   }
   // Makes the rename itself durable. The new file is in place by now, and some file systems

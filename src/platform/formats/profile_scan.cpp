@@ -1,7 +1,6 @@
 #include "platform/formats/profile_scan.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 #include "platform/formats/letter_case.h"
@@ -41,8 +40,7 @@ class Lines {
 
  private:
   std::size_t find(char c) const {
-    const void* hit = std::memchr(text_.data() + pos_, c, text_.size() - pos_);
-    return hit ? static_cast<const char*>(hit) - text_.data() : text_.size();
+    return std::min(text_.find(c, pos_), text_.size());
   }
 
   std::string_view text_;

@@ -43,6 +43,23 @@ std::u32string typedCharacters(std::string_view text) {
   return characters;
 }
 
+std::string utf8Of(std::u32string_view characters) {
+  std::string text;
+  for (const char32_t character : characters) {
+    if (character < 0x80) {
+      text += static_cast<char>(character);
+      continue;
+    }
+    const std::size_t length = character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+    constexpr unsigned char kLeads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    text += static_cast<char>(kLeads[length] | character >> 6 * (length - 1));
+    for (std::size_t i = length - 1; i-- > 0;) {
+      text += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
+    }
+  }
+  return text;
+}
+
 unsigned long keysymOf(char32_t character) {
   const bool latin1 = (character >= 0x20 && character <= 0x7E) || (character >= 0xA0 && character <= 0xFF);
   return latin1 ? character : 0x01000000 + character;

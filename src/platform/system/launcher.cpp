@@ -1,5 +1,4 @@
 #include <errno.h>
-#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -12,7 +11,9 @@
 #include <vector>
 
 #include "platform/formats/command_line.h"
+#include "platform/system/file_opener.h"
 #include "platform/system/launcher.h"
+#include "platform/system/spawn_settings.h"
 
 extern char** environ;
 
@@ -27,37 +28,9 @@ std::string searchPath() {
   return fallback;
 }
 
-// The child starts with default signal handling and unblocked signals, in a process group of
-// its own so that a Ctrl+C meant for us does not end it, and without our open files.
-class SpawnSettings {
- public:
-  SpawnSettings() {
-    posix_spawnattr_init(&attributes_);
-    sigset_t signals;
-    sigemptyset(&signals);
-    posix_spawnattr_setsigmask(&attributes_, &signals);
-    sigfillset(&signals);
-    posix_spawnattr_setsigdefault(&attributes_, &signals);
-    posix_spawnattr_setpgroup(&attributes_, 0);
-    posix_spawnattr_setflags(&attributes_,
-                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-    posix_spawn_file_actions_init(&actions_);
-    posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
-  }
-  ~SpawnSettings() {
-    posix_spawn_file_actions_destroy(&actions_);
-    posix_spawnattr_destroy(&attributes_);
-  }
-  SpawnSettings(const SpawnSettings&) = delete;
-  SpawnSettings& operator=(const SpawnSettings&) = delete;
-
-  const posix_spawnattr_t* attributes() const { return &attributes_; }
-  const posix_spawn_file_actions_t* actions() const { return &actions_; }
-
- private:
-  posix_spawnattr_t attributes_;
-  posix_spawn_file_actions_t actions_;
-};
+std::optional<std::string> findProgram(const std::string& name) {
+  return findOnPath(name, searchPath());
+}
 
 // xdg-open hands the file to the desktop's program for its type, and ends at once with a
 // failure when there is none; once that program runs, it may wait for it to end. It is given
@@ -109,9 +82,13 @@ class SystemLauncher : public Launcher {
   Result<void> run(const std::string& command, const std::string& path) override {
     std::vector<std::string> words = splitCommand(command);
     if (words.empty()) return Failure{"the command line names no program"};
-    const std::optional<std::string> program = resolveProgram(
-        words.front(), [](const std::string& name) { return findOnPath(name, searchPath()); });
+    const std::optional<std::string> program = resolveProgram(words.front(), findProgram);
     if (!program) return Failure{words.front() + ": no such program on the search path"};
+    // The package makes Varnelo the desktop's program for icon files: the opener would start
+    // a second Varnelo instead of an editor.
+    if (isFileOpener(*program) && openerPicksVarnelo(path, findProgram)) {
+      return Failure{*program + ": the desktop would open the file with Varnelo itself"};
+    }
     words.front() = *program;
     words.push_back(path);
     return spawn(*program, words);

@@ -156,13 +156,15 @@ class XdoKeystrokes : public Keystrokes {
   // window directly. Each goes only while the target holds the focus; typing stops for good
   // once it has lost it. Returns once the target has read them, and only then are the spare
   // keys that typed some of them emptied.
-  void type(const std::string& text) override {
-    if (!target_) return;
+  std::string type(const std::string& text) override {
+    if (!target_) return {};
     Display* display = connection_.get();
     const Window target = *target_;
     SpareKeys spareKeys(display, [display, target] { waitUntilRead(display, target); });
-    for (const char32_t character : typedCharacters(text)) {
-      const std::optional<charcodemap_t> key = keyFor(character, spareKeys);
+    const std::u32string characters = typedCharacters(text);
+    std::size_t typed = 0;
+    for (; typed < characters.size(); ++typed) {
+      const std::optional<charcodemap_t> key = keyFor(characters[typed], spareKeys);
       if (!key || !pressWhileFocused(*key)) {
         target_.reset();
         break;
@@ -170,6 +172,7 @@ class XdoKeystrokes : public Keystrokes {
       std::this_thread::sleep_for(kKeyDelay);
     }
     waitUntilRead(display, target);
+    return utf8Of(std::u32string_view(characters).substr(0, typed));
   }
 
  private:

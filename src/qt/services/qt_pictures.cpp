@@ -21,6 +21,7 @@
 #include "platform/formats/icon_file.h"
 #include "platform/formats/regular_file.h"
 #include "platform/system/gif_image.h"
+#include "platform/system/icon_entry.h"
 #include "platform/system/png_image.h"
 #include "zoom/zoom_window.h"
 
@@ -28,7 +29,6 @@ namespace qt {
 
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 constexpr int kMaxPictureSide = platform::kMaxPictureSide;
 // Enough for one picture of the largest size at four bytes a pixel.
 constexpr int kAllocationLimitMb = kMaxPictureSide * kMaxPictureSide * 4 / (1024 * 1024);
@@ -58,9 +58,6 @@ platform::DrawnSide largestDrawnSide() {
   return {kLargestDrawnSide, static_cast<int>(std::lround(kLargestDrawnSide * finestScale()))};
 }
 
-// Icon entries are never reduced: they are drawn from their own pixels.
-constexpr platform::DrawnSide kIconEntrySide{platform::kMaxIconSide, platform::kMaxIconSide};
-
 platform::Bitmap toBitmap(const QImage& image) {
   platform::Bitmap bitmap{image.width(), image.height(), {}};
   bitmap.argb.reserve(static_cast<std::size_t>(image.width()) * image.height());
@@ -84,15 +81,6 @@ std::optional<platform::Bitmap> atShownIconSize(platform::Bitmap bitmap) {
   return toBitmap(scaled);
 }
 
-// The entry's pixels at its own size; none when its PNG image cannot be decoded.
-std::optional<platform::Bitmap> decodeEntry(const platform::IconImage& entry) {
-  if (entry.kind == platform::IconImageKind::Dib) return platform::decodeIconDib(entry);
-  const platform::Result<platform::PicturePtr> png =
-      platform::decodePng(entry.data, {}, platform::kMaxIconSide, kIconEntrySide);
-  if (!png || (*png)->width != entry.width || (*png)->height != entry.height) return std::nullopt;
-  return (*png)->bitmap;
-}
-
 // The side in device pixels of an icon shown at the standard size on the finest screen.
 int deviceIconSide() {
   return std::max(platform::kShownIconSide,
@@ -109,13 +97,13 @@ platform::Bitmap finerIcon(std::string_view bytes) {
   if (entry.width <= platform::kShownIconSide && entry.height <= platform::kShownIconSide) {
     return {};
   }
-  return decodeEntry(entry).value_or(platform::Bitmap{});
+  return platform::decodeIconEntry(entry).value_or(platform::Bitmap{});
 }
 
 platform::Result<platform::PicturePtr> decodeIcon(std::string_view bytes, const std::string& source) {
   const platform::Result<platform::IconImage> choice = platform::chooseIconImage(bytes);
   if (!choice) return refused(source, choice.cause());
-  std::optional<platform::Bitmap> entry = decodeEntry(*choice);
+  std::optional<platform::Bitmap> entry = platform::decodeIconEntry(*choice);
   if (!entry) return refused(source, "the icon's PNG image cannot be decoded");
   std::optional<platform::Bitmap> bitmap = atShownIconSize(std::move(*entry));
   if (!bitmap) return refused(source, "not enough memory for the picture");
@@ -278,11 +266,7 @@ platform::Result<platform::PicturePtr> QtPictures::decode(std::string_view bytes
 }
 
 platform::Result<std::string> readPictureFile(const std::string& path) {
-  return platform::readRegularFile(path, kMaxFileBytes);
-}
-
-std::optional<platform::Bitmap> decodeIconImage(const platform::IconImage& entry) {
-  return decodeEntry(entry);
+  return platform::readRegularFile(path, platform::kMaxPictureFileBytes);
 }
 
 }  // namespace qt

@@ -27,7 +27,5 @@ class QtPictures final : public platform::Pictures {
 
 // The file at PATH read as a picture file is: whole, regular, within the size limit.
 platform::Result<std::string> readPictureFile(const std::string& path);
-// An icon file's entry decoded at its own size; none when its PNG image cannot be decoded.
-std::optional<platform::Bitmap> decodeIconImage(const platform::IconImage& entry);
 
 }  // namespace qt

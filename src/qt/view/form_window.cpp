@@ -14,7 +14,9 @@
 #include <algorithm>
 
 #include "forms/runtime.h"
+#include "platform/formats/file_uri.h"
 #include "platform/system/filesystem.h"
+#include "qt/view/drive_list_widget.h"
 #include "qt/view/folder_list_widget.h"
 #include "qt/view/forms_events.h"
 #include "qt/view/painting.h"
@@ -42,7 +44,7 @@ bool takesFocus(const forms::Control& control) {
 QSize clientSize(const forms::Form& form) { return {pixels(form.width()), pixels(form.height())}; }
 
 QComboBox* makeDriveList(forms::Control& control, platform::FileSystem& files, QWidget* parent) {
-  auto* list = new QComboBox(parent);
+  auto* list = new DriveListWidget(parent);
   list->setFont(fontOf(control.font()));
   for (const std::string& drive : files.drives()) {
     list->addItem(QString::fromStdString(drive), QByteArray::fromStdString(drive));
@@ -347,14 +349,17 @@ void FormWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (takesDrop(*event)) event->acceptProposedAction();
 }
 
-// The first of the files dropped, by its path; any other address as it is written. It opens
-// once the drop is over, so that the program that dropped it is not kept waiting by a message.
+// The first of the files dropped, by the bytes of its path, as the command line names it; any
+// other address as it is written. It opens once the drop is over, so that the program that
+// dropped it is not kept waiting by a message.
 void FormWindow::dropEvent(QDropEvent* event) {
   if (!takesDrop(*event)) return;
-  const QUrl url = event->mimeData()->urls().value(0);
-  const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+  const QByteArray list = event->mimeData()->data(QStringLiteral("text/uri-list"));
+  const std::string_view uri = 
+      platform::firstUriOfList({list.constData(), static_cast<std::size_t>(list.size())});
+  std::string path = platform::localPathOfUri(uri).value_or(std::string(uri));
   event->acceptProposedAction();
-  QTimer::singleShot(0, this, [this, path = path.toStdString()] {
+  QTimer::singleShot(0, this, [this, path = std::move(path)] {
     if (detached_) return;
     // Its own copy: the handler may close the window that holds it.
     if (auto onDrop = form_.onDrop) onDrop(path);
