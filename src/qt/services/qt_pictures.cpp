@@ -247,7 +247,7 @@ platform::Result<platform::PicturePtr> QtPictures::load(const std::string& path)
       if (platform::PicturePtr kept = kept_.find(path, *now)) return kept;
     }
     const platform::Result<platform::IdentifiedFile> file =
-        platform::readIdentifiedFile(path, kMaxFileBytes);
+        platform::readIdentifiedFile(path, platform::kMaxPictureFileBytes);
     if (!file) return platform::Failure{file.cause(), file.error()};
     platform::Result<platform::PicturePtr> picture = decodeFile(file->bytes, path);
     if (picture && (*picture)->cut()) kept_.keep(path, file->identity, *picture, wallClock());
