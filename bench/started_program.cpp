@@ -1,12 +1,15 @@
 #include "started_program.h"
 
+#include <utility>
+
 #include "platform/system/program_file.h"
 
 namespace bench {
 
-StartedProgram::StartedProgram(int argc, char** argv)
+StartedProgram::StartedProgram(int argc, char** argv, std::string commandLine)
     : run_(qt::Run::open(argc > 0 ? argv[0] : "bench", qt::WithoutDisplay::Offscreen)),
-      windows_(run_->define(platform::programFileAt(std::string(PROGRAM_FOLDER) + "/varnelo", ""))) {
+      windows_(run_->define(platform::programFileAt(std::string(PROGRAM_FOLDER) + "/varnelo",
+                                                    std::move(commandLine)))) {
   varnelo::Start(windows_.program);
 }
 

@@ -9,10 +9,10 @@
 namespace bench {
 
 // The program of this build with its real services and windows, started the way a normal run
-// starts it: settings read, main window shown.
+// starts it: settings read, main window shown; with COMMAND_LINE as its command-line text.
 class StartedProgram {
  public:
-  StartedProgram(int argc, char** argv);
+  StartedProgram(int argc, char** argv, std::string commandLine = "");
 
   varnelo::Program& program() { return windows_.program; }
   qt::QtView& view() { return windows_.view; }

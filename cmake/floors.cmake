@@ -35,7 +35,7 @@ endif()
 varnelo_floor(varnelo_formats FOLDERS platform/formats)
 varnelo_floor(varnelo_system FOLDERS platform/system
   LINKS varnelo_formats
-  PRIVATE_LINKS X11::X11 ${CMAKE_DL_LIBS} PNG::PNG)
+  PRIVATE_LINKS X11::X11 ${CMAKE_DL_LIBS} PNG::PNG GIF::GIF)
 # SDL and libxdo are loaded at run time, at the first sound played (sdl_audio.cpp) and the first
 # send: their headers only. The X library is one that Qt's GUI library loads in every run anyway.
 target_include_directories(varnelo_system PRIVATE ${SDL2_INCLUDE_DIRS} ${XDO_INCLUDE_DIR})

@@ -1,6 +1,6 @@
-// Feeds icon, cursor, PNG and bitmap files to the program's picture loader: the directory
-// reader, the bitmap decoder and the PNG reader, as a folder of damaged icons would; and icon
-// files to the thumbnailer's choice of entry.
+// Feeds icon, cursor, PNG, GIF and bitmap files to the program's picture loader: the directory
+// reader, the bitmap decoder (run-length bitmaps included) and the PNG and GIF readers, as a
+// folder of damaged icons would; and icon files to the thumbnailer's choice of entry.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "harness.h"
 #include "platform/formats/icon_dib.h"
 #include "platform/formats/icon_file.h"
+#include "platform/system/gif_image.h"
 #include "platform/system/png_image.h"
 #include "qt/services/qt_pictures.h"
 
@@ -59,15 +60,18 @@ void checkShownIcon(std::string_view file) {
   require(shown->width == platform::kShownIconSide && shown->height == platform::kShownIconSide);
 }
 
-// A PNG decoded for its shown part alone, or for its whole alone, gives what the full decode
-// gives of it; the shown part alone may succeed where damage further on fails the full one.
-void checkKeptParts(std::string_view file) {
+using Decoder = platform::Result<platform::PicturePtr> (*)(std::string_view, const std::string&,
+                                                          int, platform::DrawnSide, platform::Keep);
+
+// A PNG or GIF decoded for its shown part alone, or for its whole alone, gives what the full
+// decode gives of it; the shown part alone may succeed where damage further on fails the full
+// one.
+void checkKeptParts(std::string_view file, Decoder decode) {
   constexpr platform::DrawnSide largest{352, 704};
-  const auto both = platform::decodePng(file, "fuzz", platform::kMaxPictureSide, largest);
-  const auto bitmap =
-      platform::decodePng(file, "fuzz", platform::kMaxPictureSide, largest, platform::Keep::bitmap);
-  const auto whole =
-      platform::decodePng(file, "fuzz", platform::kMaxPictureSide, largest, platform::Keep::whole);
+  constexpr int side = platform::kMaxPictureSide;
+  const auto both = decode(file, "fuzz", side, largest, platform::Keep::both);
+  const auto bitmap = decode(file, "fuzz", side, largest, platform::Keep::bitmap);
+  const auto whole = decode(file, "fuzz", side, largest, platform::Keep::whole);
   require(static_cast<bool>(whole) == static_cast<bool>(both));
   require(!both || static_cast<bool>(bitmap));
   if (!both) return;
@@ -89,10 +93,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   // Other kinds of picture go to Qt's readers.
-  if (!platform::isPng(file) && !platform::readBitmapFile(file)) return -1;
+  const bool png = platform::isPng(file);
+  const bool gif = platform::isGif(file);
+  if (!png && !gif && !platform::readBitmapFile(file)) return -1;
   fuzz::withoutEscapingExceptions([&] {
     shownPicture(file);
-    if (platform::isPng(file)) checkKeptParts(file);
+    if (png) checkKeptParts(file, platform::decodePng);
+    if (gif) checkKeptParts(file, platform::decodeGif);
   });
   return 0;
 }

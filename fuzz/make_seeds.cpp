@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gif_fixtures.h"
 #include "icon_fixtures.h"
 #include "png_fixtures.h"
 
@@ -54,6 +55,15 @@ void writeIcons(const std::filesystem::path& folder) {
       {"tall.bmp", icon_fixtures::bitmapFile({8, 4096, 4, {}, {}})},
       {"top-down.bmp", icon_fixtures::bitmapFile(
                            {16, 16, 24, {}, icon_fixtures::patternRows(16, 16, 24, 9)}, true)},
+      {"runs.bmp", png_fixtures::huge::runLengthBitmap()},
+      {"wide.gif", gif_fixtures::gifFile({600, 400, gif_fixtures::rampColours(), 3, -1,
+                                          {gif_fixtures::screenImage(600, 400, [](int x, int y) {
+                                            return (x + y) / 4 % 256;
+                                          })}})},
+      {"interlaced.gif",
+       gif_fixtures::gifFile({40, 500, {0xFF0000, 0x00FF00}, 0, 1,
+                              {gif_fixtures::screenImage(
+                                  30, 450, [](int x, int y) { return (x ^ y) & 1; }, true)}})},
   };
   for (const auto& icon : icons) write(folder / icon.name, icon.bytes);
 }

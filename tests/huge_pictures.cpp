@@ -2,14 +2,16 @@
 // tests of what they cost:
 //   FOLDER/page/     twelve plain 4096 x 4096 PNG files named .ico, one of them an icon whose
 //                    PNG image goes on for 2 GB of image data past its last row
-//   FOLDER/memory/   a plain 4096 x 4096 PNG, the same interlaced and a run-length compressed
-//                    4096 x 4096 bitmap, each named .ico
+//   FOLDER/memory/   a plain 4096 x 4096 PNG, the same interlaced, the same as a GIF, a
+//                    run-length compressed 4096 x 4096 bitmap (red) and a 4096 x 4000 grey map
+//                    (#5A5A5A) that Qt's reader makes into 62 MB of pixels, each named .ico
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "unit/gif_fixtures.h"
 #include "unit/png_fixtures.h"
 
 namespace {
@@ -36,5 +38,7 @@ int main(int argc, char** argv) {
   write(folder / "memory" / "plain.ico", plain);
   write(folder / "memory" / "interlaced.ico", huge::interlaced(0xFF336699));
   write(folder / "memory" / "runs.ico", huge::runLengthBitmap());
+  write(folder / "memory" / "plain-gif.ico", gif_fixtures::hugePlain(0x336699));
+  write(folder / "memory" / "grey.ico", "P5\n4096 4000\n255\n" + std::string(4096 * 4000, '\x5A'));
   return 0;
 }

@@ -2,10 +2,10 @@
 # image_plugins.sh VARNELO-SCRIPT HUGE_PICTURES SAMPLES
 #
 # The program reads its own pictures and icons without Qt's image-format plug-ins: a run that
-# starts, shows the sample icons (bitmap and PNG entries), a PNG picture named .ico, selects
-# one and zooms it opens no library under imageformats/ (as glibc's LD_DEBUG=files reports
-# what is loaded). A run-length bitmap, which is Qt's to read, does load them: the check sees a
-# plug-in where there is one.
+# starts, shows the sample icons (bitmap and PNG entries), PNG (plain and interlaced), GIF and
+# run-length bitmap pictures named .ico, selects one and zooms it opens no library under
+# imageformats/ (as glibc's LD_DEBUG=files reports what is loaded). A grey map, which is Qt's
+# to read, does load them: the check sees a plug-in where there is one.
 set -uo pipefail
 
 runner=$(realpath "$1")
@@ -18,8 +18,10 @@ unset DISPLAY
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 "$2" "$mine/pictures" || exit 1
 cp "$3"/* "$mine/own/"
-cp "$mine/pictures/memory/plain.ico" "$mine/own/png-picture.ico"
-cp "$mine/pictures/memory/runs.ico" "$mine/other/"
+for name in plain interlaced plain-gif runs; do
+  cp "$mine/pictures/memory/$name.ico" "$mine/own/"
+done
+cp "$mine/pictures/memory/grey.ico" "$mine/other/"
 failures=0
 
 # The libraries under imageformats/ that a run showing FOLDER loads.
@@ -34,7 +36,7 @@ if [ -n "$own" ]; then
   failures=$((failures + 1))
 fi
 if [ -z "$(plugins_for "$mine/other")" ] && [ -d "$(qtpaths6 --plugin-dir 2>/dev/null)/imageformats" ]; then
-  echo "FAILED: no plug-in was seen for a run-length bitmap, which Qt's plug-ins are asked about"
+  echo "FAILED: no plug-in was seen for a grey map, which Qt's plug-ins are asked about"
   failures=$((failures + 1))
 fi
 [ "$failures" = 0 ] && echo "no image-format plug-in for the program's own pictures"

@@ -4,8 +4,9 @@
 # Pictures that claim to be as large as a picture may be (huge_pictures) cost little: with its
 # address space limited to what a run showing a page of them takes, plus 32 MB, the runner shows
 # that page, selects a picture and zooms it nine times. Under that limit a picture that would
-# need more memory (an interlaced 4096 x 4096 PNG, a run-length bitmap that Qt's reader makes
-# into 64 MB) shows as unreadable, while a plain one beside it shows, and the run ends normally.
+# need more memory (a grey map that Qt's reader makes into 62 MB) shows as unreadable, while the
+# 4096 x 4096 pictures beside it that are read only as far as they are shown (plain and
+# interlaced PNG, GIF, run-length bitmap) show, and the run ends normally.
 set -uo pipefail
 
 runner=$(realpath "$1")
@@ -79,17 +80,17 @@ grep -q '^ZmStyle = 1$' <<<"$out" || fail "nine zooms did not come back to level
 memory="$mine/pictures/memory"
 {
   printf 'start\nopen ZodiViva.Dir1 %s\n' "$memory"
-  for k in 0 1 2; do printf 'get ZodiViva.Image1(%d).Tag\nget ZodiViva.Image1(%d).Picture\n' "$k" "$k"; done
+  for k in 0 1 2 3 4; do printf 'get ZodiViva.Image1(%d).Tag\nget ZodiViva.Image1(%d).Picture\n' "$k" "$k"; done
   printf 'close ZodiViva\n'
 } >"$mine/memory.vs"
 limited <"$mine/memory.vs"
 [ "$status" = 0 ] || fail "the pictures that need more memory ended the runner with status $status"
-for name in plain interlaced runs; do
-  tag=$(grep -n "^ZodiViva.Image1([0-2]).Tag = $memory/$name.ico$" <<<"$out" | cut -d: -f1)
+for name in plain interlaced plain-gif runs grey; do
+  tag=$(grep -n "^ZodiViva.Image1([0-4]).Tag = $memory/$name.ico$" <<<"$out" | cut -d: -f1)
   [ -n "$tag" ] || { fail "$name.ico is in no slot"; continue; }
   picture=$(sed -n "$((tag + 1))p" <<<"$out")
-  expected=unreadable
-  [ "$name" = plain ] && expected="$memory/$name.ico"
+  expected="$memory/$name.ico"
+  [ "$name" = grey ] && expected=unreadable
   [ "${picture#*Picture = }" = "$expected" ] || fail "under the limit, $name.ico shows: $picture"
 done
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev libx11-dev libpng-dev
-          libtumbler-1-dev libgdk-pixbuf-2.0-dev
+          libtumbler-1-dev libgdk-pixbuf-2.0-dev libgif-dev
           googletest libgtest-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-private-dev)
 # python3-gi and gir1.2-gtk-3.0: the programs of another toolkit that the drag and drop and send
 # tests use;

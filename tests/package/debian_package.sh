@@ -27,7 +27,7 @@ done
 # dpkg-shlibdeps gives one dependency for each library the program links; the package names
 # those the program loads at run time (SDL, libxdo). Qt's libraries may be renamed by a release
 # (the t64 ones), so they are matched by their start.
-for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-2.0-0 libxdo3 libx11-6; do
+for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-2.0-0 libxdo3 libx11-6 libgif7; do
   depends "$program_deb" | sed 's/t64$//' | grep -qxF "$library" ||
     fail "varnelo's Depends lacks $library: $(field "$program_deb" Depends)"
 done

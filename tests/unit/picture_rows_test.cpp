@@ -69,4 +69,29 @@ TEST(PictureRows, ALargerPictureKeepsItsCornerAndItsWholeReduced) {
   EXPECT_TRUE(wholeOnly.bitmap.argb.empty());
 }
 
+// Pixels given in any order, a row's every other pixel at a time, as an interlaced image's
+// passes give them: the same picture as its rows from the top, kept both ways or each alone.
+TEST(PictureRows, PixelsInAnyOrderMakeThePictureTheRowsMake) {
+  constexpr int width = 7, height = 5;
+  std::vector<std::uint32_t> argb;
+  for (std::uint32_t i = 0; i < width * height; ++i) {
+    argb.push_back((i * 40 % 256) << 24 | i * 0x030507);
+  }
+  for (const platform::Keep keep :
+       {platform::Keep::both, platform::Keep::bitmap, platform::Keep::whole}) {
+    const Picture fromTop = built(width, height, {3, 4}, argb, keep);
+    PictureRows rows(width, height, {3, 4}, keep, platform::Order::anyOrder);
+    for (const int first : {1, 0}) {
+      for (int y = height - 1; y >= 0; --y) {
+        std::vector<std::uint32_t> spaced;
+        for (int x = first; x < width; x += 2) spaced.push_back(argb[y * width + x]);
+        rows.addSpaced(y, first, 2, spaced.data(), static_cast<int>(spaced.size()));
+      }
+    }
+    const Picture anyOrder = rows.take("built");
+    EXPECT_EQ(anyOrder.bitmap.argb, fromTop.bitmap.argb) << static_cast<int>(keep);
+    EXPECT_EQ(anyOrder.whole->argb, fromTop.whole->argb) << static_cast<int>(keep);
+  }
+}
+
 }  // namespace

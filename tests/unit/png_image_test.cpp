@@ -101,6 +101,30 @@ TEST(PngImage, ImageDataPastTheLastRowIsNeverInflated) {
   }
 }
 
+// Of an interlaced PNG larger than what is drawn, each part kept alone is what the same pixels
+// give from the top; the shown part needs the last pass only as far as its rows, so a file cut
+// short in its last pass, below them, still shows that part.
+TEST(PngImage, AnInterlacedPictureIsReadOnlyAsFarAsItsShownRows) {
+  constexpr platform::DrawnSide largest{8, 12};
+  const std::string plain = pngFile({40, 36, 8, 6, rgbaScanlines(40, 36, patterned)});
+  const std::string interlacedData = adam7Scanlines(40, 36, patterned);
+  const std::string interlaced = pngFile({40, 36, 8, 6, interlacedData, 0, 1});
+  for (const platform::Keep keep :
+       {platform::Keep::both, platform::Keep::bitmap, platform::Keep::whole}) {
+    const auto fromTop = platform::decodePng(plain, "plain", 4096, largest, keep);
+    const auto passes = platform::decodePng(interlaced, "interlaced", 4096, largest, keep);
+    ASSERT_TRUE(fromTop && passes) << static_cast<int>(keep);
+    EXPECT_EQ((*passes)->bitmap.argb, (*fromTop)->bitmap.argb) << static_cast<int>(keep);
+    EXPECT_EQ((*passes)->whole->argb, (*fromTop)->whole->argb) << static_cast<int>(keep);
+  }
+  // The last pass holds the odd rows, each of 40 pixels and its filter byte: without its last
+  // ten rows the image data ends well below the eighth row.
+  const std::string cutShort =
+      pngFile({40, 36, 8, 6, interlacedData.substr(0, interlacedData.size() - 10 * 161), 0, 1});
+  EXPECT_TRUE(platform::decodePng(cutShort, "cut", 4096, largest, platform::Keep::bitmap));
+  EXPECT_FALSE(platform::decodePng(cutShort, "cut", 4096, largest));
+}
+
 TEST(PngImage, RefusesWhatLibpngRefusesOrIsTooLarge) {
   const std::string good = pngFile(plainPng(8, 8, 0xFF000000));
   const std::size_t flipped = good.find("IDAT") + 6;

@@ -7,11 +7,13 @@
 #include <QColor>
 #include <QImage>
 #include <QImageReader>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -254,11 +256,32 @@ TEST(QtPicturesDecode, BitmapFilesReadAsQtReadsThem) {
   }
 }
 
-// A bitmap file of another kind is Qt's to read: run-length compressed 8 bits.
+// Run-length bitmap files whose runs fill every pixel, read by the program itself beside Qt's
+// reader: 8 and 4 bits, runs and pixels as they are.
+TEST(QtPicturesDecode, RunLengthBitmapFilesReadAsQtReadsThem) {
+  const struct {
+    const char* name;
+    int width, height, bits;
+    std::uint32_t compression;
+    std::string runs;
+  } files[] = {
+      {"8-bit runs", 3, 2, 8, 1, "\x02\x01\x01\x00\x00\x00\x00\x03\x00\x01\x01\x00\x00\x01"s},
+      {"4-bit runs", 5, 2, 4, 2, "\x05\x10\x00\x00\x00\x05\x01\x10\x10\x00\x00\x00\x00\x01"s},
+  };
+  for (const auto& file : files) {
+    expectAsQtReadsIt(
+        bmpFileHeader(file.width, file.height, file.bits, file.compression, file.runs), file.name);
+  }
+}
+
+// A bitmap file of another kind is Qt's to read: one with the short header of OS/2's bitmaps.
 TEST(QtPicturesDecode, OtherBitmapFilesAreLeftToQt) {
-  std::string rle = bmpFileHeader(2, 1, 8, 1, "\x02\x01\x00\x01"s);
-  EXPECT_FALSE(platform::readBitmapFile(rle));
-  const platform::PicturePtr picture = qt::QtPictures().decode(rle, "rle.bmp").value();
+  std::string os2("BM\0\0\0\0\0\0\0\0\x20\0\0\0"
+                  "\x0C\0\0\0\x02\0\x01\0\x01\0\x01\0"
+                  "\0\0\0\0\0\xFF"
+                  "\xC0\0\0\0"s);
+  EXPECT_FALSE(platform::readBitmapFile(os2));
+  const platform::PicturePtr picture = qt::QtPictures().decode(os2, "os2.bmp").value();
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->bitmap.argb, (std::vector<std::uint32_t>{0xFFFF0000, 0xFFFF0000}));
 }
@@ -345,7 +368,8 @@ TEST(QtPicturesDecode, APictureLargerThanAnyControlKeepsWhatCanBeDrawn) {
 }
 
 // The memory of a process limited to a little more than it uses already: a picture that needs
-// more than is left is a failed load, one that fits still shows, and nothing throws.
+// more than is left (a grey map that Qt's reader makes into 64 MB) is a failed load, those that
+// fit still show (huge interlaced PNGs and run-length bitmaps among them), and nothing throws.
 TEST(QtPicturesMemory, RunningOutOfMemoryIsAFailedLoad) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
@@ -353,17 +377,16 @@ TEST(QtPicturesMemory, RunningOutOfMemoryIsAFailedLoad) {
   const std::string plain = png_fixtures::pngFile(png_fixtures::plainPng(4096, 4096, 0xFF336699));
   const std::string interlaced = png_fixtures::pngFile(
       {4096, 4096, 8, 6, png_fixtures::adam7Scanlines(4096, 4096, corner), 0, 1});
-  // Run-length bitmap rows of 255 pixels of colour 1 each, the file's end after them: one that
-  // Qt's reader inflates into 64 MB.
+  // Run-length bitmap rows of 255 pixels of colour 1 each, the file's end after them.
   std::string runs;
   for (int y = 0; y < 4096; ++y) {
     for (int x = 0; x < 4096; x += 255) runs += "\xFF\x01"s;
     runs += "\x00\x00"s;
   }
   const std::string rle = bmpFileHeader(4096, 4096, 8, 1, runs + "\x00\x01"s);
+  const std::string grey = "P5\n4096 4096\n255\n" + std::string(4096 * 4096, '\x5A');
   qt::QtPictures pictures;
-  ASSERT_TRUE(pictures.decode(interlaced, "interlaced")) << "fits without a limit";
-  ASSERT_TRUE(pictures.decode(rle, "rle")) << "fits without a limit";
+  ASSERT_TRUE(pictures.decode(grey, "grey")) << "fits without a limit";
   EXPECT_EXIT(
       {
         rlimit limit{};
@@ -374,10 +397,10 @@ TEST(QtPicturesMemory, RunningOutOfMemoryIsAFailedLoad) {
         }
         limit.rlim_cur = std::stoul(line.substr(7)) * 1024 + 24 * 1024 * 1024;
         setrlimit(RLIMIT_AS, &limit);
-        const bool refused = !pictures.decode(interlaced, "interlaced") &&
-                             !pictures.decode(rle, "rle");
-        const bool plainShown = static_cast<bool>(pictures.decode(plain, "plain"));
-        std::_Exit(refused && plainShown ? 0 : 1);
+        const bool refused = !pictures.decode(grey, "grey");
+        const bool shown = pictures.decode(plain, "plain") &&
+                           pictures.decode(interlaced, "interlaced") && pictures.decode(rle, "rle");
+        std::_Exit(refused && shown ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
@@ -448,6 +471,33 @@ TEST(QtPicturesLoad, ALargePicturesWholeIsReadFromItsFileWhenFirstAskedFor) {
   const platform::PicturePtr damaged = pictures.load(path.string()).value();
   EXPECT_EQ(damaged->bitmap.argb, eager->bitmap.argb);
   EXPECT_TRUE(damaged->whole->argb.empty());
+}
+
+// A picture larger than any control is decoded once while its file stays as it was read, so a
+// page shown again shows at once; a file changed since, or in the last two seconds before it
+// was read (when a change could leave its times as they were), is decoded again.
+TEST(QtPicturesLoad, AHugePictureIsKeptWhileItsFileStaysAsRead) {
+  const TemporaryFolder folder;
+  const std::string large = png_fixtures::pngFile(
+      {4000, 3000, 8, 6, png_fixtures::rgbaScanlines(4000, 3000, corner)});
+  const std::filesystem::path path = folder / "large.ico";
+  const std::filesystem::path beside = folder / "beside.ico";
+  std::ofstream(path, std::ios::binary) << large;
+  std::ofstream(beside, std::ios::binary) << large;
+  qt::QtPictures pictures;
+  const auto load = [&pictures, &path] { return pictures.load(path.string()).value(); };
+  EXPECT_NE(load(), load()) << "changed just now";
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  const platform::PicturePtr kept = load();
+  EXPECT_EQ(load(), kept) << "settled and unchanged";
+  std::ofstream(path, std::ios::binary) << large;
+  const platform::PicturePtr written = load();
+  EXPECT_NE(written, kept) << "the same bytes written again";
+  EXPECT_EQ(written->bitmap.argb, kept->bitmap.argb);
+  std::filesystem::rename(beside, path);
+  EXPECT_NE(load(), written) << "another file put in its place";
+  std::filesystem::remove(path);
+  EXPECT_FALSE(pictures.load(path.string())) << "removed";
 }
 
 // A JPEG larger than any control: its reader decodes only the part a control shows at its own

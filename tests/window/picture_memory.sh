@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # On a real X display, with its address space limited to what the program takes to show a huge
-# picture in its largest zoom, plus 32 MB: it still shows that picture, and in a folder of
-# pictures that need more memory than is left (an interlaced 4096 x 4096 PNG, a run-length
-# bitmap that Qt's reader makes into 64 MB) those slots show the unreadable-file icon while a
-# plain 4096 x 4096 picture beside them shows; closing it ends it with status 0.
+# picture in its largest zoom, plus 32 MB: it still shows that picture, and in a folder where a
+# picture needs more memory than is left (a grey map that Qt's reader makes into 62 MB) that
+# slot shows the unreadable-file icon while the 4096 x 4096 pictures beside it that are read
+# only as far as they are shown (plain and interlaced PNG, GIF, run-length bitmap) show;
+# closing it ends it with status 0.
 set -uo pipefail
 build=$1
 source "$(dirname "$0")/x_session.bash"
@@ -49,14 +50,21 @@ limit=$((peak + 32 * 1024))
 echo "a huge picture in the largest zoom peaks at $peak kB of address space; limit $limit kB"
 run_program "$limit" plain1.ico "$WORK/pictures/page/plain1.ico"
 
-# A slot shows its picture's top-left 31 x 31 pixels: #336699 for the plain and the interlaced
-# pictures, red for the bitmap.
+# A slot shows its picture's top-left 31 x 31 pixels: #336699 for the PNG and GIF pictures,
+# red for the bitmap, #5A5A5A for the grey map. The limit: what the pictures read only as far
+# as they are shown take without the grey map beside them, plus 32 MB.
+mkdir "$WORK/shown"
+cp "$WORK/pictures/memory/"{plain,interlaced,plain-gif,runs}.ico "$WORK/shown/"
+run_program unlimited "" "$WORK/shown"
+limit=$((peak + 32 * 1024))
+echo "the pictures read as far as they are shown peak at $peak kB of address space; limit $limit kB"
 run_program unlimited "" "$WORK/pictures/memory"
-[ "$(pixels_of '#336699')" -ge $((2 * 31 * 31)) ] || fail "without a limit the two PNG pictures are not shown"
+[ "$(pixels_of '#336699')" -ge $((3 * 31 * 31)) ] || fail "without a limit the PNG and GIF pictures are not shown"
 [ "$(pixels_of '#FF0000')" -ge $((31 * 31)) ] || fail "without a limit the bitmap is not shown"
+[ "$(pixels_of '#5A5A5A')" -ge $((31 * 31)) ] || fail "without a limit the grey map is not shown"
 run_program "$limit" "" "$WORK/pictures/memory"
-blue=$(pixels_of '#336699')
-[ "$blue" -ge $((31 * 31)) ] && [ "$blue" -lt $((2 * 31 * 31)) ] ||
-  fail "under the limit $blue pixels show the PNG pictures, one slot's worth expected"
-[ "$(pixels_of '#FF0000')" = 0 ] || fail "under the limit the bitmap is shown"
+[ "$(pixels_of '#336699')" -ge $((3 * 31 * 31)) ] || fail "under the limit the PNG and GIF pictures are not shown"
+[ "$(pixels_of '#FF0000')" -ge $((31 * 31)) ] || fail "under the limit the bitmap is not shown"
+grey=$(pixels_of '#5A5A5A')
+[ "$grey" -lt $((31 * 31)) ] || fail "under the limit the grey map is shown ($grey pixels)"
 echo "the program under a memory limit shows what fits and the rest as unreadable"

@@ -1,6 +1,7 @@
 #include "platform/formats/icon_dib.h"
 
 #include <bit>
+#include <vector>
 
 #include "platform/formats/byte_at.h"
 
@@ -41,6 +42,14 @@ class DibReader {
   std::string_view xorRow(int y) const { return row(layout_.xorOffset, layout_.xorStride, y); }
   std::string_view andRow(int y) const { return row(layout_.andOffset, layout_.andStride, y); }
 
+  // Indices past the palette show black, as they would on a palette-less display.
+  std::uint32_t paletteColour(std::uint32_t index) const {
+    if (index >= layout_.paletteEntries) return 0;
+    const std::size_t at = layout_.paletteOffset + index * 4;
+    return byteAt(image_.data, at + 2) << 16 | byteAt(image_.data, at + 1) << 8 |
+           byteAt(image_.data, at);
+  }
+
   // Colour of pixel X of a colour row, as 0x00RRGGBB.
   std::uint32_t colour(std::string_view row, int x) const {
     if (layout_.bitCount <= 8) return paletteColour(packedValue(row, x, layout_.bitCount));
@@ -62,14 +71,6 @@ class DibReader {
     return image_.data.substr(offset + stored * stride, stride);
   }
 
-  // Indices past the palette show black, as they would on a palette-less display.
-  std::uint32_t paletteColour(std::uint32_t index) const {
-    if (index >= layout_.paletteEntries) return 0;
-    const std::size_t at = layout_.paletteOffset + index * 4;
-    return byteAt(image_.data, at + 2) << 16 | byteAt(image_.data, at + 1) << 8 |
-           byteAt(image_.data, at);
-  }
-
   const IconImage& image_;
   const DibLayout& layout_;
 };
@@ -84,12 +85,19 @@ bool hasOwnAlpha(const DibReader& reader, const IconImage& image) {
   return false;
 }
 
+std::optional<RunLengthRows> runsOf(const IconImage& image) {
+  if (!image.dib.runLength) return std::nullopt;
+  return RunLengthRows(image.data.substr(image.dib.xorOffset), image.width, image.height,
+                       image.dib.bitCount);
+}
+
 }  // namespace
 
 DibRows::DibRows(const IconImage& image)
-    : image_(image), ownAlpha_(hasOwnAlpha(DibReader(image), image)) {}
+    : image_(image), ownAlpha_(hasOwnAlpha(DibReader(image), image)), runs_(runsOf(image)) {}
 
 void DibRows::row(int y, std::uint32_t* out) const {
+  if (runs_) return rowOfRuns(y, out);
   const DibReader reader(image_);
   const std::string_view colours = reader.xorRow(y);
   const bool masked = image_.dib.andStride != 0;
@@ -104,6 +112,13 @@ void DibRows::row(int y, std::uint32_t* out) const {
       out[x] = kOpaque | rgb;
     }
   }
+}
+
+void DibRows::rowOfRuns(int y, std::uint32_t* out) const {
+  const DibReader reader(image_);
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(image_.width));
+  runs_->row(image_.dib.topDown ? y : image_.height - 1 - y, indices.data());
+  for (int x = 0; x < image_.width; ++x) out[x] = kOpaque | reader.paletteColour(indices[x]);
 }
 
 Bitmap decodeIconDib(const IconImage& image) {

@@ -28,6 +28,8 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 // Signature, IHDR length and type, the 13 header bytes and their checksum.
 constexpr std::size_t kPngHeadSize = 33;
 constexpr std::uint32_t kRgb = 0;
+constexpr std::uint32_t kRunLength8 = 1;
+constexpr std::uint32_t kRunLength4 = 2;
 constexpr std::uint32_t kBitFields = 3;
 
 std::uint32_t le16(std::string_view bytes, std::size_t at) {
@@ -93,8 +95,14 @@ bool allowedBitCount(std::uint32_t bits) {
   return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-bool allowedCompression(std::uint32_t compression, std::uint32_t bits) {
-  return compression == kRgb || (compression == kBitFields && (bits == 16 || bits == 32));
+bool runLength(std::uint32_t compression, std::uint32_t bits) {
+  return (compression == kRunLength8 && bits == 8) || (compression == kRunLength4 && bits == 4);
+}
+
+// Runs are for bitmap files only: an icon entry's rows are never compressed.
+bool allowedCompression(std::uint32_t compression, std::uint32_t bits, bool file) {
+  return compression == kRgb || (compression == kBitFields && (bits == 16 || bits == 32)) ||
+         (file && runLength(compression, bits));
 }
 
 // A colour mask must be one run of set bits inside the pixel.
@@ -152,7 +160,8 @@ IconChoice readDib(std::string_view data, const DirectoryEntry* entry, std::uint
   }
   const std::uint32_t bits = le16(data, 14);
   const std::uint32_t compression = le32(data, 16);
-  if (le16(data, 12) != 1 || !allowedBitCount(bits) || !allowedCompression(compression, bits)) {
+  if (le16(data, 12) != 1 || !allowedBitCount(bits) ||
+      !allowedCompression(compression, bits, entry == nullptr)) {
     return IconError::BadFormat;
   }
   // Masks follow a 40-byte header and sit inside the later, longer headers.
@@ -165,7 +174,10 @@ IconChoice readDib(std::string_view data, const DirectoryEntry* entry, std::uint
                                        : bits <= 8      ? std::uint64_t{1} << bits
                                                         : 0;
   const auto rows = static_cast<std::uint64_t>(shape->rows);
-  const std::uint64_t xorStride = (static_cast<std::uint64_t>(shape->width) * bits + 31) / 32 * 4;
+  const bool runs = runLength(compression, bits);
+  // Runs take what they take: the rows have no stride, and all the rest is theirs.
+  const std::uint64_t xorStride =
+      runs ? 0 : (static_cast<std::uint64_t>(shape->width) * bits + 31) / 32 * 4;
   const std::uint64_t andStride =
       entry ? (static_cast<std::uint64_t>(shape->width) + 31) / 32 * 4 : 0;
   const std::uint64_t paletteOffset = headerSize + (masksAfterHeader ? 12 : 0);
@@ -185,7 +197,8 @@ IconChoice readDib(std::string_view data, const DirectoryEntry* entry, std::uint
                          andOffset,
                          andStride,
                          *masks,
-                         shape->topDown};
+                         shape->topDown,
+                         runs};
   return IconImage{IconImageKind::Dib,      shape->width,
                    shape->rows,             static_cast<int>(bits),
                    data,                    layout};

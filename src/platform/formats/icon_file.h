@@ -50,6 +50,7 @@ struct DibLayout {
   std::size_t andStride = 0;  // 0 when there is no mask: the bitmap of a bitmap file
   std::array<std::uint32_t, 3> masks{};  // red, green, blue: used from 16 bits up
   bool topDown = false;
+  bool runLength = false;  // the colour rows compressed in runs, from xorOffset to the end
 };
 
 // One readable entry: its real size and depth as its own image header gives them.
@@ -62,9 +63,9 @@ struct IconImage {
   DibLayout dib;          // for bitmap entries only
 };
 
-// The bitmap of a bitmap (BMP) file of the kinds an icon entry holds (no run-length
-// compression, no alpha channel), at most kMaxPictureSide either way, its rows either way up;
-// none when the file is not such a bitmap, so that it is left to other readers.
+// The bitmap of a bitmap (BMP) file of the kinds an icon entry holds (no alpha channel), or
+// compressed in runs of 8 or 4 bits a pixel, at most kMaxPictureSide either way, its rows
+// either way up; none when the file is not such a bitmap, so that it is left to other readers.
 std::optional<IconImage> readBitmapFile(std::string_view file);
 
 // True when the bytes start like an icon (type 1) or cursor (type 2) file.

@@ -30,6 +30,8 @@ class LaterBitmap {
     return bitmap_;
   }
   const Bitmap* operator->() const { return &**this; }
+  // True once the bitmap is there, made or given.
+  bool made() const { return !make_; }
 
  private:
   mutable std::function<Bitmap()> make_;

@@ -21,11 +21,18 @@ ReducedSize reducedSize(int width, int height, DrawnSide largest) {
   return {stepX, stepY, ceilDiv(width, stepX), ceilDiv(height, stepY)};
 }
 
-PictureRows::PictureRows(int width, int height, DrawnSide largest, Keep keep)
-    : width_(width), height_(height), keep_(keep) {
+PictureRows::PictureRows(int width, int height, DrawnSide largest, Keep keep, Order order)
+    : width_(width), height_(height), keep_(keep), order_(order) {
   bitmap_.width = std::min(width, largest.logical);
   bitmap_.height = std::min(height, largest.logical);
-  if (keep != Keep::whole) bitmap_.argb.reserve(area(bitmap_));
+  if (keep != Keep::whole) {
+    // Rows in any order are written in place; rows from the top are appended.
+    if (order == Order::anyOrder) {
+      bitmap_.argb.resize(area(bitmap_));
+    } else {
+      bitmap_.argb.reserve(area(bitmap_));
+    }
+  }
   if (keep == Keep::bitmap || (bitmap_.width == width && bitmap_.height == height)) return;
   const ReducedSize reduced = reducedSize(width, height, largest);
   stepX_ = reduced.stepX;
@@ -33,38 +40,51 @@ PictureRows::PictureRows(int width, int height, DrawnSide largest, Keep keep)
   whole_.width = reduced.width;
   whole_.height = reduced.height;
   whole_.argb.reserve(area(whole_));
-  sums_.resize(static_cast<std::size_t>(whole_.width));
+  sums_.resize(order == Order::anyOrder ? area(whole_) : static_cast<std::size_t>(whole_.width));
 }
+
+int PictureRows::rowsNeeded() const { return keep_ == Keep::bitmap ? bitmap_.height : height_; }
 
 void PictureRows::add(const std::uint32_t* row) {
   if (row_ < bitmap_.height && keep_ != Keep::whole) {
     bitmap_.argb.insert(bitmap_.argb.end(), row, row + bitmap_.width);
   }
   if (!sums_.empty()) {
-    addToSums(row);
+    addToSums(sums_.data(), 0, 1, row, width_);
     if ((row_ + 1) % stepY_ == 0 || row_ + 1 == height_) flushSums();
   }
   ++row_;
 }
 
-bool PictureRows::complete() const {
-  return row_ >= (keep_ == Keep::bitmap ? bitmap_.height : height_);
+void PictureRows::addSpaced(int y, int first, int step, const std::uint32_t* pixels, int count) {
+  if (y < bitmap_.height && keep_ != Keep::whole) {
+    std::uint32_t* row = bitmap_.argb.data() + static_cast<std::size_t>(y) * bitmap_.width;
+    for (int i = 0, x = first; i < count && x < bitmap_.width; ++i, x += step) row[x] = pixels[i];
+  }
+  if (!sums_.empty()) {
+    addToSums(sums_.data() + static_cast<std::size_t>(y / stepY_) * whole_.width, first, step,
+              pixels, count);
+  }
 }
 
-void PictureRows::addToSums(const std::uint32_t* row) {
-  for (std::size_t column = 0; column < sums_.size(); ++column) {
-    Sum& sum = sums_[column];
-    const int from = static_cast<int>(column) * stepX_;
-    const int to = std::min(from + stepX_, width_);
-    for (int x = from; x < to; ++x) {
-      const std::uint32_t pixel = row[x];
+bool PictureRows::complete() const { return row_ >= rowsNeeded(); }
+
+void PictureRows::addToSums(Sum* row, int first, int step, const std::uint32_t* pixels,
+                            int count) {
+  // Block by block, each block's pixels in one run: a division for a block, none for a pixel.
+  int i = 0;
+  for (int column = first / stepX_; i < count; ++column) {
+    const int pastBlock = std::min(count, ((column + 1) * stepX_ - first + step - 1) / step);
+    Sum& sum = row[column];
+    for (; i < pastBlock; ++i) {
+      const std::uint32_t pixel = pixels[i];
       const std::uint32_t alpha = pixel >> 24;
       sum.alpha += alpha;
       sum.red += alpha * (pixel >> 16 & 0xFF);
       sum.green += alpha * (pixel >> 8 & 0xFF);
       sum.blue += alpha * (pixel & 0xFF);
+      ++sum.pixels;
     }
-    sum.pixels += static_cast<std::uint32_t>(to - from);
   }
 }
 
@@ -73,7 +93,9 @@ void PictureRows::flushSums() {
     const auto colour = [&sum](std::uint64_t weighted) {
       return sum.alpha == 0 ? 0 : static_cast<std::uint32_t>((weighted + sum.alpha / 2) / sum.alpha);
     };
-    const auto alpha = static_cast<std::uint32_t>((sum.alpha + sum.pixels / 2) / sum.pixels);
+    // A block no pixel reached (an image cut short in its passes) stays clear.
+    const auto alpha =
+        sum.pixels == 0 ? 0 : static_cast<std::uint32_t>((sum.alpha + sum.pixels / 2) / sum.pixels);
     whole_.argb.push_back(alpha << 24 | colour(sum.red) << 16 | colour(sum.green) << 8 |
                           colour(sum.blue));
     sum = Sum{};
@@ -81,6 +103,7 @@ void PictureRows::flushSums() {
 }
 
 Picture PictureRows::take(std::string source) {
+  if (order_ == Order::anyOrder && !sums_.empty()) flushSums();
   return Picture{std::move(bitmap_), std::move(source), std::move(whole_), width_, height_};
 }
 

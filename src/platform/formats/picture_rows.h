@@ -27,21 +27,30 @@ ReducedSize reducedSize(int width, int height, DrawnSide largest);
 // two, each of which can be read on its own.
 enum class Keep { both, bitmap, whole };
 
+// How rows come: each whole row in turn from the top, or, as an interlaced image's passes bring
+// them, any row's pixels in any order, every so many along the row.
+enum class Order { fromTop, anyOrder };
+
 // Builds a picture from its rows, top row first, keeping only what it can be drawn with: all
 // of it when it fits within the largest drawn side, else its top-left part at its own size and
 // the whole picture reduced by whole steps to fit the largest drawn side in device pixels
 // (each pixel of it the mean of a block, weighted by alpha). Its memory is taken at once, so a
-// failure to get it (std::bad_alloc) comes before the first row.
+// failure to get it (std::bad_alloc) comes before the first row. Taken in any order, the whole
+// is summed for all its rows at once until it is taken.
 class PictureRows {
  public:
-  PictureRows(int width, int height, DrawnSide largest, Keep keep = Keep::both);
+  PictureRows(int width, int height, DrawnSide largest, Keep keep = Keep::both,
+              Order order = Order::fromTop);
 
   int width() const { return width_; }
   int height() const { return height_; }
-  // Adds the next row: width() pixels of ARGB.
+  // How many rows from the top what is kept needs: the bitmap alone only those of its part.
+  int rowsNeeded() const;
+  // Adds the next row from the top: width() pixels of ARGB.
   void add(const std::uint32_t* row);
-  // True once every row that what is kept needs has been added: the bitmap alone needs only
-  // the rows of its top-left part.
+  // Adds, in any order, COUNT pixels of row Y, at columns FIRST, FIRST + STEP and so on.
+  void addSpaced(int y, int first, int step, const std::uint32_t* pixels, int count);
+  // True once every row that what is kept needs has been added from the top.
   bool complete() const;
   // The picture, once complete; without the bitmap's pixels when only the whole is kept.
   Picture take(std::string source);
@@ -51,18 +60,20 @@ class PictureRows {
     std::uint64_t alpha = 0, red = 0, green = 0, blue = 0;
     std::uint32_t pixels = 0;
   };
-  void addToSums(const std::uint32_t* row);
+  void addToSums(Sum* row, int first, int step, const std::uint32_t* pixels, int count);
   void flushSums();
 
   int width_;
   int height_;
   Keep keep_;
+  Order order_;
   int row_ = 0;
   Bitmap bitmap_;
   Bitmap whole_;
   int stepX_ = 1;
   int stepY_ = 1;
-  std::vector<Sum> sums_;  // one for each pixel of a row of the whole, while it is reduced
+  // One for each pixel of a row of the whole (of every row, in any order), while it is reduced.
+  std::vector<Sum> sums_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -46,9 +47,17 @@ struct Closing {
   ~Closing() { ::close(fd); }
 };
 
-}  // namespace
+FileIdentity identityOf(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::int64_t>(info.st_size), info.st_mtim, info.st_ctim};
+}
 
-Result<std::string> readRegularFile(const std::string& path, std::size_t limit) {
+bool same(const std::timespec& a, const std::timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Reads the file at PATH into FILE; the failure, if any.
+std::optional<Failure> readInto(const std::string& path, std::size_t limit, IdentifiedFile& file) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return failedWithErrno(path, errno);
   const Closing closing{fd};
@@ -62,11 +71,38 @@ Result<std::string> readRegularFile(const std::string& path, std::size_t limit) 
   // A size above the limit is final; one below it is only a hint: files under /proc report 0
   // and still have bytes, and a growing file may pass the limit while it is read.
   if (size > limit) return tooLarge(path);
-  std::string bytes;
-  bytes.reserve(size);
-  if (const int error = readAll(fd, limit, bytes); error != 0) return failedWithErrno(path, error);
-  if (bytes.size() > limit) return tooLarge(path);
-  return bytes;
+  file.bytes.reserve(size);
+  if (const int error = readAll(fd, limit, file.bytes); error != 0) {
+    return failedWithErrno(path, error);
+  }
+  if (file.bytes.size() > limit) return tooLarge(path);
+  file.identity = identityOf(info);
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool FileIdentity::operator==(const FileIdentity& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         same(modified, other.modified) && same(changed, other.changed);
+}
+
+Result<std::string> readRegularFile(const std::string& path, std::size_t limit) {
+  IdentifiedFile file;
+  if (std::optional<Failure> failure = readInto(path, limit, file)) return std::move(*failure);
+  return std::move(file.bytes);
+}
+
+Result<IdentifiedFile> readIdentifiedFile(const std::string& path, std::size_t limit) {
+  IdentifiedFile file;
+  if (std::optional<Failure> failure = readInto(path, limit, file)) return std::move(*failure);
+  return file;
+}
+
+std::optional<FileIdentity> fileIdentity(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return identityOf(info);
 }
 
 }  // namespace platform

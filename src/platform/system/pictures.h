@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// Picture loading: ICO, PNG, BMP and the formats the image reader knows. An icon file shows the
+// Picture loading: ICO, PNG, GIF, BMP and the formats the image reader knows. An icon file shows the
 // entry chosen for 32 x 32 pixels, drawn at that size; on a screen with more device pixels to a
 // logical pixel the picture also holds, as its whole, the entry chosen for the device size
 // (64 x 64 at twice), when that one is larger. A picture larger than any control that shows it

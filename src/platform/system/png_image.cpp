@@ -84,7 +84,8 @@ class PngReader {
     png_set_gray_to_rgb(png_);
     png_set_bgr(png_);
     png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
-    passes_ = png_set_interlace_handling(png_);
+    // An interlaced image's passes come as they are, each row of a pass with only its pixels.
+    interlaced_ = png_get_interlace_type(png_, info_) == PNG_INTERLACE_ADAM7;
     png_read_update_info(png_, info_);
     width_ = static_cast<int>(png_get_image_width(png_, info_));
     height_ = static_cast<int>(png_get_image_height(png_, info_));
@@ -93,11 +94,11 @@ class PngReader {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  bool interlaced() const { return passes_ > 1; }
+  bool interlaced() const { return interlaced_; }
 
-  // The next row, into OUT, which an interlaced image's later passes fill in further. Once
-  // the last row is in OUT, libpng reads on to the end of the compressed data: the last row
-  // is allowed its own data and a little more, and what it stops at does not count as damage.
+  // The next row, into OUT: of an interlaced image, the next row of its pass. Once the last
+  // row is in OUT, libpng reads on to the end of the compressed data: the last row is allowed
+  // its own data and a little more, and what it stops at does not count as damage.
   bool readRow(std::uint32_t* out, bool last) {
     if (last) input_.allowed = 2 * (static_cast<std::size_t>(width_) * 8 + 1) + kLastRowSlack;
     if (setjmp(png_jmpbuf(png_))) return last && input_.stopped;
@@ -105,38 +106,55 @@ class PngReader {
     return true;
   }
 
-  // Every pass of an interlaced image into IMAGE, its rows one after the other.
-  bool readPasses(std::vector<std::uint32_t>& image) {
-    for (int pass = 0; pass < passes_; ++pass) {
-      for (int y = 0; y < height_; ++y) {
-        const bool last = pass + 1 == passes_ && y + 1 == height_;
-        if (!readRow(image.data() + static_cast<std::size_t>(y) * width_, last)) return false;
-      }
-    }
-    return true;
-  }
-
  private:
   Input input_;
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
-  int passes_ = 1;
+  bool interlaced_ = false;
   int width_ = 0;
   int height_ = 0;
 };
 
-// The rows of READER's image into ROWS, as far as ROWS needs them: the rest of the image data
-// is never inflated. An interlaced image is whole only after its last pass, so it is read to
-// its end and takes the memory of all its pixels on the way.
-bool readImage(PngReader& reader, PictureRows& rows) {
-  const auto width = static_cast<std::size_t>(reader.width());
-  if (reader.interlaced()) {
-    std::vector<std::uint32_t> image(width * static_cast<std::size_t>(reader.height()));
-    if (!reader.readPasses(image)) return false;
-    for (int y = 0; !rows.complete(); ++y) rows.add(image.data() + y * width);
-    return true;
+// The last of the seven passes that holds a pixel of a WIDTH x HEIGHT image.
+int lastPass(int width, int height) {
+  int last = 0;
+  for (int pass = 0; pass < 7; ++pass) {
+    if (PNG_PASS_COLS(width, pass) != 0 && PNG_PASS_ROWS(height, pass) != 0) last = pass;
   }
-  std::vector<std::uint32_t> row(width);
+  return last;
+}
+
+// The passes of READER's interlaced image into ROWS, as far as ROWS needs them. Each pass holds
+// rows from the top to the bottom of the image, so all but the last are read whole; the last
+// is read no further than the last row needed, and the rest of the image data is never
+// inflated. No more than one row is held on the way.
+bool readPasses(PngReader& reader, PictureRows& rows) {
+  const int width = reader.width();
+  const int height = reader.height();
+  const int last = lastPass(width, height);
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+  for (int pass = 0; pass <= last; ++pass) {
+    const int columns = static_cast<int>(PNG_PASS_COLS(width, pass));
+    const int lines = static_cast<int>(PNG_PASS_ROWS(height, pass));
+    if (columns == 0) continue;
+    for (int line = 0; line < lines; ++line) {
+      const int y = static_cast<int>(PNG_ROW_FROM_PASS_ROW(line, pass));
+      if (pass == last && y >= rows.rowsNeeded()) return true;
+      if (!reader.readRow(row.data(), pass == last && line + 1 == lines)) return false;
+      if (y < rows.rowsNeeded()) {
+        rows.addSpaced(y, static_cast<int>(PNG_PASS_START_COL(pass)),
+                       1 << PNG_PASS_COL_SHIFT(pass), row.data(), columns);
+      }
+    }
+  }
+  return true;
+}
+
+// The rows of READER's image into ROWS, as far as ROWS needs them: the rest of the image data
+// is never inflated.
+bool readImage(PngReader& reader, PictureRows& rows) {
+  if (reader.interlaced()) return readPasses(reader, rows);
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(reader.width()));
   for (int y = 0; !rows.complete(); ++y) {
     if (!reader.readRow(row.data(), y + 1 == reader.height())) return false;
     rows.add(row.data());
@@ -152,7 +170,8 @@ Result<PicturePtr> decodePng(std::string_view bytes, const std::string& source, 
                              DrawnSide largest, Keep keep) {
   PngReader reader(bytes);
   if (!reader.readHeader(maxSide)) return Failure{source + ": the PNG image cannot be read"};
-  PictureRows rows(reader.width(), reader.height(), largest, keep);
+  PictureRows rows(reader.width(), reader.height(), largest, keep,
+                   reader.interlaced() ? Order::anyOrder : Order::fromTop);
   if (!readImage(reader, rows)) return Failure{source + ": the PNG image is damaged"};
   return PicturePtr(std::make_shared<const Picture>(rows.take(source)));
 }

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <new>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "platform/formats/icon_dib.h"
 #include "platform/formats/icon_file.h"
 #include "platform/formats/regular_file.h"
+#include "platform/system/gif_image.h"
 #include "platform/system/icon_entry.h"
 #include "platform/system/png_image.h"
 #include "zoom/zoom_window.h"
@@ -30,6 +32,8 @@ namespace {
 constexpr int kMaxPictureSide = platform::kMaxPictureSide;
 // Enough for one picture of the largest size at four bytes a pixel.
 constexpr int kAllocationLimitMb = kMaxPictureSide * kMaxPictureSide * 4 / (1024 * 1024);
+// Pages of huge pictures kept: some fifty of their shown parts at 352 x 352, four pages.
+constexpr std::size_t kKeptPictureBytes = 24 * 1024 * 1024;
 // No control shows a picture larger than the zoom window's image at its largest.
 constexpr int kLargestDrawnSide = varnelo::kLargestZoomImage / forms::kTwipsPerPixel;
 
@@ -39,6 +43,12 @@ platform::Result<platform::PicturePtr> refused(const std::string& source, std::s
 
 platform::Result<platform::PicturePtr> shown(platform::Picture picture) {
   return platform::PicturePtr(std::make_shared<const platform::Picture>(std::move(picture)));
+}
+
+std::timespec wallClock() {
+  std::timespec now{};
+  std::timespec_get(&now, TIME_UTC);
+  return now;
 }
 
 // The scale of the finest screen, in device pixels to a logical pixel.
@@ -185,6 +195,9 @@ platform::Result<platform::PicturePtr> decodeAny(std::string_view bytes, const s
   if (platform::isPng(bytes)) {
     return platform::decodePng(bytes, source, kMaxPictureSide, largestDrawnSide(), keep);
   }
+  if (platform::isGif(bytes)) {
+    return platform::decodeGif(bytes, source, kMaxPictureSide, largestDrawnSide(), keep);
+  }
   if (const auto bitmap = platform::readBitmapFile(bytes)) {
     return decodeBitmapFile(*bitmap, source, keep);
   }
@@ -224,13 +237,21 @@ platform::Result<platform::PicturePtr> decodeFile(std::string_view bytes, const 
 }  // namespace
 
 // Qt keeps the limit for the whole process; every reader here wants the same one.
-QtPictures::QtPictures() { QImageReader::setAllocationLimit(kAllocationLimitMb); }
+QtPictures::QtPictures() : kept_(kKeptPictureBytes) {
+  QImageReader::setAllocationLimit(kAllocationLimitMb);
+}
 
 platform::Result<platform::PicturePtr> QtPictures::load(const std::string& path) {
   try {
-    const platform::Result<std::string> file = readPictureFile(path);
+    if (const std::optional<platform::FileIdentity> now = platform::fileIdentity(path)) {
+      if (platform::PicturePtr kept = kept_.find(path, *now)) return kept;
+    }
+    const platform::Result<platform::IdentifiedFile> file =
+        platform::readIdentifiedFile(path, platform::kMaxPictureFileBytes);
     if (!file) return platform::Failure{file.cause(), file.error()};
-    return decodeFile(*file, path);
+    platform::Result<platform::PicturePtr> picture = decodeFile(file->bytes, path);
+    if (picture && (*picture)->cut()) kept_.keep(path, file->identity, *picture, wallClock());
+    return picture;
   } catch (const std::bad_alloc&) {
     return refused(path, "not enough memory to read the file");
   }

@@ -4,19 +4,25 @@
 #include <string>
 
 #include "platform/formats/icon_file.h"
+#include "platform/formats/picture_cache.h"
 #include "platform/formats/regular_file.h"
 #include "platform/system/pictures.h"
 
 namespace qt {
 
-// Icon and cursor files by the program's own reader, every other picture by Qt's image
-// readers, with limits on file size and on the memory a picture may take.
+// Icon, cursor, PNG, GIF and bitmap files by the program's own readers, every other picture by
+// Qt's image readers, with limits on file size and on the memory a picture may take. A picture
+// larger than any control, loaded from a file, is kept while that file stays as it was read, so
+// that it is decoded once however often its page is shown.
 class QtPictures final : public platform::Pictures {
  public:
   QtPictures();
   platform::Result<platform::PicturePtr> load(const std::string& path) override;
   platform::Result<platform::PicturePtr> decode(std::string_view bytes,
                                                 const std::string& source) override;
+
+ private:
+  platform::PictureCache kept_;
 };
 
 // The file at PATH read as a picture file is: whole, regular, within the size limit.
