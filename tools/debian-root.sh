@@ -88,7 +88,9 @@ fresh_root() {
 in_root() {
   local folder=$1 status=0
   shift
-  mount -t proc proc "$folder/proc" &&
+  # The root is a mount of its own, as a machine's is, so that a sandbox in it can remount it.
+  mount --bind "$folder" "$folder" &&
+    mount -t proc proc "$folder/proc" &&
     mount --rbind /sys "$folder/sys" && mount --make-rslave "$folder/sys" &&
     mount --rbind /dev "$folder/dev" && mount --make-rslave "$folder/dev" &&
     mount -t tmpfs -o mode=1777 shm "$folder/dev/shm" &&
@@ -104,7 +106,8 @@ in_root() {
 unmount_all_in() {
   local folder mount_point
   folder=$(realpath "$1")
-  awk -v root="$folder/" 'index($2, root) == 1 {print $2}' /proc/self/mounts | sort -r |
+  awk -v root="$folder" '$2 == root || index($2, root "/") == 1 {print $2}' /proc/self/mounts |
+    sort -r |
     while read -r mount_point; do umount -l "$mount_point" 2>/dev/null || true; done
 }
 
