@@ -84,48 +84,48 @@ fresh_root() {
 }
 
 # Runs a command as root inside the root FOLDER, in the language of this session (a fresh
-# Debian's is C.UTF-8), with the kernel's file systems mounted there for the time of the run; whatever it left running there is ended after it.
+# Debian's is C.UTF-8). The folder is the root of a mount namespace of its own, as a machine's
+# root is (in a chroot no sandbox can be made), with the kernel's file systems; whatever the
+# command left running there is ended after it.
 in_root() {
-  local folder=$1 status=0
+  local folder=$1 info status=0 sandbox namespace
   shift
-  # The root is a mount of its own, as a machine's is, so that a sandbox in it can remount it.
-  mount --bind "$folder" "$folder" &&
-    mount -t proc proc "$folder/proc" &&
-    mount --rbind /sys "$folder/sys" && mount --make-rslave "$folder/sys" &&
-    mount --rbind /dev "$folder/dev" && mount --make-rslave "$folder/dev" &&
-    mount -t tmpfs -o mode=1777 shm "$folder/dev/shm" &&
-    chroot "$folder" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" CI="${CI:-}" \
-      LANG="${LANG:-C.UTF-8}" \
-      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" || status=$?
-  end_processes_in "$folder"
-  unmount_all_in "$folder"
+  command -v bwrap >/dev/null || install_packages bubblewrap >&2
+  info=$(mktemp)
+  bwrap --info-fd 3 --bind "$folder" / --dev-bind /dev /dev --bind /proc /proc --bind /sys /sys \
+    --perms 1777 --tmpfs /dev/shm --die-with-parent --cap-add ALL \
+    /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" CI="${CI:-}" LANG="${LANG:-C.UTF-8}" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" 3>"$info" &
+  sandbox=$!
+  namespace=$(mount_namespace_of_sandbox "$info" "$sandbox")
+  wait "$sandbox" || status=$?
+  rm -f "$info"
+  [ -z "$namespace" ] || end_processes_in "$namespace"
   return "$status"
 }
 
-# Unmounts whatever is mounted inside FOLDER, the deepest first.
-unmount_all_in() {
-  local folder mount_point
-  folder=$(realpath "$1")
-  awk -v root="$folder" '$2 == root || index($2, root "/") == 1 {print $2}' /proc/self/mounts |
-    sort -r |
-    while read -r mount_point; do umount -l "$mount_point" 2>/dev/null || true; done
+# The mount namespace of the sandbox that bwrap started as process SANDBOX, from what it wrote
+# to the file INFO; nothing when it ended first.
+mount_namespace_of_sandbox() {
+  local info=$1 sandbox=$2 child
+  while kill -0 "$sandbox" 2>/dev/null; do
+    child=$(grep -o '"child-pid": *[0-9]*' "$info" | grep -o '[0-9]*$' || true)
+    [ -z "$child" ] || { readlink "/proc/$child/ns/mnt" 2>/dev/null; return 0; }
+    sleep 0.05
+  done
 }
 
-# Ends every process whose root is FOLDER (a display server, a bus, a program left behind).
+# Ends every process of the mount namespace NAMESPACE (a display server, a bus, a program left
+# behind).
 end_processes_in() {
-  local folder pid
-  folder=$(realpath "$1")
+  local namespace=$1 pid
   for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-    [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$folder" ] && kill -9 "$pid" 2>/dev/null
+    [ "$(readlink "/proc/$pid/ns/mnt" 2>/dev/null)" = "$namespace" ] && kill -9 "$pid" 2>/dev/null
   done
   return 0
 }
 
 # Removes a root that in_root has left.
 remove_root() {
-  local folder=$1
-  [ -e "$folder" ] || return 0
-  end_processes_in "$folder"
-  unmount_all_in "$folder"
-  rm -rf --one-file-system "$folder"
+  rm -rf --one-file-system "$1"
 }

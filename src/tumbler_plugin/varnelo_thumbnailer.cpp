@@ -60,6 +60,27 @@ bool makeThumbnail(const gchar* exec, const gchar* uri, int side, TumblerThumbna
   return made;
 }
 
+// Whether the thumbnailers' signals name the file by its file info (tumbler 4.19 and later), not
+// by its URI (4.18): read from the signal itself, as the headers still give the URI.
+bool signalsTakeFileInfo(gpointer thumbnailer) {
+  GSignalQuery query;
+  g_signal_query(g_signal_lookup("ready", G_OBJECT_TYPE(thumbnailer)), &query);
+  return query.n_params >= 1 &&
+         G_TYPE_IS_OBJECT(query.param_types[0] & ~G_SIGNAL_TYPE_STATIC_SCOPE);
+}
+
+// Tells tumbler that the thumbnail of INFO is made, or, with ERROR, why not.
+void report(VarneloThumbnailer* self, TumblerFileInfo* info, const GError* error) {
+  const gpointer file = signalsTakeFileInfo(self)
+                            ? static_cast<gpointer>(info)
+                            : const_cast<gchar*>(tumbler_file_info_get_uri(info));
+  if (error) {
+    g_signal_emit_by_name(self, "error", file, error->domain, error->code, error->message);
+  } else {
+    g_signal_emit_by_name(self, "ready", file);
+  }
+}
+
 void create(TumblerAbstractThumbnailer* abstract, GCancellable* cancellable, TumblerFileInfo* info) {
   // A thumbnailer ranked above this one has made the thumbnail already.
   if (g_cancellable_is_cancelled(cancellable)) return;
@@ -71,13 +92,10 @@ void create(TumblerAbstractThumbnailer* abstract, GCancellable* cancellable, Tum
   gint width = 0, height = 0;
   tumbler_thumbnail_flavor_get_size(TUMBLER_THUMBNAIL_FLAVOR(flavor.get()), &width, &height);
   GError* error = nullptr;
-  if (makeThumbnail(self->exec, uri, MAX(width, height), TUMBLER_THUMBNAIL(thumbnail.get()),
-                    tumbler_file_info_get_mtime(info), cancellable, &error)) {
-    g_signal_emit_by_name(self, "ready", uri);
-    return;
-  }
-  g_signal_emit_by_name(self, "error", uri, error->domain, error->code, error->message);
-  g_error_free(error);
+  makeThumbnail(self->exec, uri, MAX(width, height), TUMBLER_THUMBNAIL(thumbnail.get()),
+                tumbler_file_info_get_mtime(info), cancellable, &error);
+  report(self, info, error);
+  if (error) g_error_free(error);
 }
 
 void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* spec) {
