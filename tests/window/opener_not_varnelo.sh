@@ -26,8 +26,10 @@ for folder in "${folders[@]}"; do
 done
 export PATH="$WORK/bin"
 
-export XDG_DATA_HOME="$WORK/data" XDG_DATA_DIRS="$WORK/no-data"
-mkdir -p "$XDG_DATA_HOME/applications" "$WORK/links"
+# No desktop entry but the test's own; the system's file types stay, as the opener needs them.
+export XDG_DATA_HOME="$WORK/data" XDG_DATA_DIRS="$WORK/system-data"
+mkdir -p "$XDG_DATA_HOME/applications" "$WORK/links" "$XDG_DATA_DIRS"
+ln -s /usr/share/mime "$XDG_DATA_DIRS/mime"
 ln -s "$build/varnelo" "$WORK/links/icon-viewer"
 printf '[Desktop Entry]\nType=Application\nName=Varnelo\nExec=%s %%f\n' "$build/varnelo" \
   >"$XDG_DATA_HOME/applications/varnelo.desktop"
