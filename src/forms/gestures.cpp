@@ -20,11 +20,12 @@ bool stillOpen(Runtime& runtime, const std::string& window, const Form* form) {
 }  // namespace
 
 void clickControl(Control& control) {
+  Runtime& runtime = control.form().runtime();
   const MouseEvent event = centreOf(control);
   auto onClick = control.onClick;
-  fire(control.onMouseDown, event);
-  fire(control.onMouseUp, event);
-  fire(onClick);
+  fire(runtime, control.onMouseDown, event);
+  fire(runtime, control.onMouseUp, event);
+  fire(runtime, onClick);
 }
 
 void doubleClickControl(Control& control) {
@@ -35,28 +36,29 @@ void doubleClickControl(Control& control) {
   auto onMouseUp = control.onMouseUp;
   auto onDblClick = control.onDblClick;
   clickControl(control);
-  fire(onDblClick);
-  if (stillOpen(runtime, window, form)) fire(onMouseUp, event);
+  fire(runtime, onDblClick);
+  if (stillOpen(runtime, window, form)) fire(runtime, onMouseUp, event);
 }
 
 void KeyboardPress::press(Control& control) {
   if (pressed_) return;
   pressed_ = &control;
-  fire(control.onMouseDown, centreOf(control));
+  fire(control.form().runtime(), control.onMouseDown, centreOf(control));
 }
 
 void KeyboardPress::release() {
   if (!pressed_) return;
   Control& control = *std::exchange(pressed_, nullptr);
+  Runtime& runtime = control.form().runtime();
   auto onClick = control.onClick;
-  fire(control.onMouseUp, centreOf(control));
-  fire(onClick);
+  fire(runtime, control.onMouseUp, centreOf(control));
+  fire(runtime, onClick);
 }
 
 void KeyboardPress::letGo() {
   if (!pressed_) return;
   Control& control = *std::exchange(pressed_, nullptr);
-  fire(control.onMouseUp, centreOf(control));
+  fire(control.form().runtime(), control.onMouseUp, centreOf(control));
 }
 
 }  // namespace forms

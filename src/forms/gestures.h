@@ -1,16 +1,24 @@
 #pragma once
 
+#include <exception>
 #include <utility>
 
 #include "forms/control.h"
+#include "forms/runtime.h"
 
 namespace forms {
 
 // Runs a control's or a window's HANDLER, when it has one, with ARGUMENTS. The handler is a
-// copy of its own: a handler may close the window that holds it.
+// copy of its own: a handler may close the window that holds it. A failure that no trap of the
+// handler caught ends the handler and is reported through RUNTIME, never let through.
 template <class Handler, class... Arguments>
-void fire(Handler handler, Arguments&&... arguments) {
-  if (handler) handler(std::forward<Arguments>(arguments)...);
+void fire(Runtime& runtime, Handler handler, Arguments&&... arguments) {
+  if (!handler) return;
+  try {
+    handler(std::forward<Arguments>(arguments)...);
+  } catch (const std::exception& failure) {
+    runtime.reportFailure(failure.what());
+  }
 }
 
 // The events of a left click at the control's centre, as the mouse gives them: mouse down,

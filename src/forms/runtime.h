@@ -58,6 +58,11 @@ class Runtime final {
   // Observers of the runtime: the scripted runner reports pointer changes and the end.
   std::function<void(Form&)> onPointerChanged;
   std::function<void()> onEnd;
+  // Told of a failure that left a handler (forms::Error or any other), with its text.
+  std::function<void(const std::string&)> onFailure;
+  void reportFailure(const std::string& what) const {
+    if (onFailure) onFailure(what);
+  }
 
  private:
   struct Slot {

@@ -30,6 +30,11 @@ void BuildMainWindow(Program& program, MainWindow& main) {
   WireSelection(program, main);
 }
 
+// A failure that left a handler, no trap of its own having caught it: told as a trap tells one.
+void ReportFailure(Program& program, const std::string& what) {
+  program.sys.dialogs.message(what, applicationTitle(program), platform::MessageIcon::Exclamation);
+}
+
 // Defines a window that is laid out as its handle is bound, then wired through it by BUILD; the
 // handle is dropped after its unload steps, when the runtime destroys the window.
 template <class Window>
@@ -47,6 +52,7 @@ void defineWindow(Program& program, WindowHandle<Window>& handle,
 }  // namespace
 
 void defineWindows(Program& program) {
+  program.forms.onFailure = [&program](const std::string& what) { ReportFailure(program, what); };
   defineWindow(program, program.mainWindow, BuildMainWindow);
   defineWindow(program, program.zoomWindow, BuildZoomWindow);
   defineWindow(program, program.settingsWindow, BuildSettingsWindow);

@@ -181,14 +181,15 @@ QWidget* FormWindow::createWidget(forms::Control& control, QWidget* parent) {
     case CommandButton: {
       auto* button = new QPushButton(parent);
       button->setAutoDefault(false);
-      connect(button, &QPushButton::clicked, button, [&control] { fire(control.onClick); });
+      connect(button, &QPushButton::clicked, button,
+              [&control] { fire(control.form().runtime(), control.onClick); });
       return button;
     }
     case CheckBox: {
       auto* box = new QCheckBox(parent);
       connect(box, &QCheckBox::clicked, box, [&control](bool checked) {
         control.setValue(checked ? 1 : 0);
-        fire(control.onClick);
+        fire(control.form().runtime(), control.onClick);
       });
       return box;
     }
@@ -197,7 +198,7 @@ QWidget* FormWindow::createWidget(forms::Control& control, QWidget* parent) {
       option->setAutoExclusive(false);
       connect(option, &QRadioButton::clicked, option, [&control] {
         control.setValue(-1);
-        fire(control.onClick);
+        fire(control.form().runtime(), control.onClick);
       });
       return option;
     }
@@ -384,7 +385,7 @@ void FormWindow::dropEvent(QDropEvent* event) {
 void FormWindow::pressCancelButton() {
   for (const auto& control : form_.controls()) {
     if (control->cancelButton() && control->visible() && control->enabled()) {
-      fire(control->onClick);
+      fire(form_.runtime(), control->onClick);
       return;
     }
   }

@@ -106,74 +106,59 @@ forms::Control* Surface::controlAt(QPoint point) const {
   return owner_;
 }
 
-bool Surface::inside(const forms::Control& control, QPoint point) const {
-  if (&control == owner_) return rect().contains(point);
-  return pixelRect(control).contains(point);
-}
+namespace {
 
-forms::MouseEvent Surface::eventFor(const forms::Control& control, QMouseEvent* event,
-                                    int button) const {
-  QPoint origin = &control == owner_ ? QPoint(0, 0) : pixelRect(control).topLeft();
-  QPoint local = event->position().toPoint() - origin;
-  return {button, shiftOf(event->modifiers()), local.x() * forms::kTwipsPerPixel,
-          local.y() * forms::kTwipsPerPixel};
-}
+// A pointer event of Qt's on the surface, as the controls on it see it.
+class SurfacePlace final : public forms::PointerPlace {
+ public:
+  SurfacePlace(const Surface& surface, const QMouseEvent& event)
+      : surface_(surface), event_(event) {}
+
+  forms::Control* under() const override { return surface_.controlAt(point()); }
+  bool over(const forms::Control& control) const override {
+    if (&control == surface_.owner()) return surface_.rect().contains(point());
+    return pixelRect(control).contains(point());
+  }
+  bool outsideWindow() const override { return qt::outsideWindow(surface_, point()); }
+  forms::MouseEvent eventFor(const forms::Control& control, int buttons) const override {
+    QPoint origin = &control == surface_.owner() ? QPoint(0, 0) : pixelRect(control).topLeft();
+    QPoint local = point() - origin;
+    return {buttons, shiftOf(event_.modifiers()), local.x() * forms::kTwipsPerPixel,
+            local.y() * forms::kTwipsPerPixel};
+  }
+
+ private:
+  QPoint point() const { return event_.position().toPoint(); }
+
+  const Surface& surface_;
+  const QMouseEvent& event_;
+};
+
+}  // namespace
 
 void Surface::mousePressEvent(QMouseEvent* event) {
   if (detached_) return;
-  forms::Control* target = pressed_ ? pressed_ : controlAt(event->position().toPoint());
-  if (!target) return;
-  pressed_ = target;
-  afterDoubleClick_ = false;
-  fire(target->onMouseDown, eventFor(*target, event, formsButtons(event->button())));
+  pointer_.press(SurfacePlace(*this, *event), formsButtons(event->button()));
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* event) {
   if (detached_) return;
-  forms::Control* target = pressed_ ? pressed_ : controlAt(event->position().toPoint());
-  if (!target) return;
-  if (pressed_ && leavesWithFile(*target, event)) return dragOutOfWindow(*target, event);
-  fire(target->onMouseMove, eventFor(*target, event, formsButtons(event->buttons())));
-}
-
-bool Surface::leavesWithFile(const forms::Control& target, QMouseEvent* event) const {
-  return dragOutAllowed() && target.onDragOut && (event->buttons() & Qt::LeftButton) &&
-         outsideWindow(*this, event->position().toPoint());
-}
-
-void Surface::dragOutOfWindow(forms::Control& target, QMouseEvent* event) {
-  const std::optional<forms::DraggedFile> file = target.onDragOut();
-  if (!file) {
-    fire(target.onMouseMove, eventFor(target, event, formsButtons(event->buttons())));
-    return;
-  }
-  // The control is let go of as by a release out there: no click, and its press look gone.
-  pressed_ = nullptr;
   QPointer<Surface> self(this);
-  fire(target.onMouseUp, eventFor(target, event, forms::kLeftButton));
-  if (self) dragOut(*self, *file);
+  const std::optional<forms::DraggedFile> file = pointer_.move(
+      SurfacePlace(*this, *event), formsButtons(event->buttons()), dragOutAllowed());
+  if (file && self) dragOut(*self, *file);
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
   if (detached_) return;
-  forms::Control* target = pressed_;
-  if (!target) return;
-  if (event->buttons() == Qt::NoButton) pressed_ = nullptr;
-  bool clicked = event->button() == Qt::LeftButton && !afterDoubleClick_ &&
-                 inside(*target, event->position().toPoint());
   // The handlers may close the window: nothing of this surface is used after them.
-  auto onClick = clicked ? target->onClick : std::function<void()>();
-  fire(target->onMouseUp, eventFor(*target, event, formsButtons(event->button())));
-  if (onClick) onClick();
+  pointer_.release(SurfacePlace(*this, *event), formsButtons(event->button()),
+                   event->buttons() != Qt::NoButton);
 }
 
 void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
   if (detached_) return;
-  forms::Control* target = controlAt(event->position().toPoint());
-  if (!target || event->button() != Qt::LeftButton) return;
-  pressed_ = target;
-  afterDoubleClick_ = true;
-  if (auto onDblClick = target->onDblClick) onDblClick();
+  pointer_.doubleClick(SurfacePlace(*this, *event), formsButtons(event->button()));
 }
 
 }  // namespace qt

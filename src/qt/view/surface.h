@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "forms/form.h"
+#include "forms/pointer.h"
 
 namespace qt {
 
@@ -43,18 +44,11 @@ class Surface final : public QWidget {
   void paintKeyboardCursor(QPainter& painter);
   // Shows the tooltip of the control under the point: a slot's of its file, any other's own.
   void showToolTip(const QHelpEvent& event);
-  forms::MouseEvent eventFor(const forms::Control& control, QMouseEvent* event, int button) const;
-  bool inside(const forms::Control& control, QPoint point) const;
-  // True when the move takes the pointer out of the window with the left button held on a
-  // control that can be dragged to another program.
-  bool leavesWithFile(const forms::Control& target, QMouseEvent* event) const;
-  void dragOutOfWindow(forms::Control& target, QMouseEvent* event);
 
   forms::Form& form_;
   forms::Control* owner_;
   KeyboardCursor* cursor_ = nullptr;
-  forms::Control* pressed_ = nullptr;  // keeps the mouse while a button is held
-  bool afterDoubleClick_ = false;
+  forms::Pointer pointer_;
   bool detached_ = false;
 };
 
