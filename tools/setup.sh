@@ -91,6 +91,7 @@ build() {
 sanitized_tests() {
   cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNELO_SANITIZE=ON \
     "$werror" >/dev/null
+  # unit_tests: the unit test programs of all the floors.
   cmake --build "$top/build-asan" -j "$(nproc)" --target unit_tests varnelo-script varnelo
   # Any report fails the test: the build stops at the first one, leaks included, apart from the
   # libraries' own that tests/sanitizers/leaks.supp lists.

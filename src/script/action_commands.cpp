@@ -1,4 +1,3 @@
-#include "script/command_words.h"
 #include "script/commands.h"
 #include "script/names.h"
 #include "script/script_error.h"

@@ -1,10 +1,14 @@
 #pragma once
 
+// The script's commands by name, and what they check of their words.
+
+#include <cstddef>
 #include <map>
+#include <string>
 #include <string_view>
 
-#include "script/run_context.h"
-#include "script/script_lexer.h"
+#include "script/script_lines.h"
+#include "script/session.h"
 
 namespace script {
 
@@ -18,5 +22,10 @@ CommandTable lookCommands();
 
 // The command of that name, or nullptr.
 Command commandNamed(std::string_view name);
+
+// Throws ScriptError unless the line has between LEAST and MOST words after its command.
+void requireWords(const ScriptLine& line, std::size_t least, std::size_t most);
+// A whole word read as a decimal integer; throws ScriptError otherwise.
+int integerWord(const std::string& word);
 
 }  // namespace script

@@ -3,13 +3,11 @@
 #include <QImage>
 #include <QMimeData>
 
-#include "script/command_words.h"
 #include "script/commands.h"
 #include "script/names.h"
 #include "script/output.h"
 #include "script/script_error.h"
-#include "script/value_format.h"
-#include "script/value_reader.h"
+#include "script/values.h"
 
 namespace script {
 

@@ -3,12 +3,56 @@
 #include <memory>
 #include <string_view>
 
+#include "forms/form.h"
+#include "platform/system/filesystem.h"
 #include "program/windows.h"
 #include "qt/app/run.h"
-#include "script/control_list.h"
-#include "script/script_runner.h"
+#include "qt/services/qt_pictures.h"
+#include "script/session.h"
 
 namespace {
+
+const char* kindName(forms::ControlKind kind) {
+  using enum forms::ControlKind;
+  switch (kind) {
+    case Image: return "image";
+    case PictureBox: return "picture box";
+    case Label: return "label";
+    case DriveList: return "drive list";
+    case FolderList: return "folder list";
+    case TextBox: return "text box";
+    case CommandButton: return "command button";
+    case CheckBox: return "check box";
+    case OptionButton: return "option button";
+    case Frame: return "frame";
+    case Shape: return "shape";
+    case Line: return "line";
+  }
+  return "control";
+}
+
+// Builds the window from its declaration, apart from any running program, and lists it.
+template <class Window>
+void printControlsOf(forms::Runtime& runtime, std::ostream& out) {
+  forms::Form form(runtime, Window::spec());
+  const Window window(form);
+  for (const auto& control : form.controls()) {
+    out << form.name() << '.' << control->name();
+    if (control->index() >= 0) out << '(' << control->index() << ')';
+    out << ' ' << kindName(control->kind()) << '\n';
+  }
+}
+
+// Prints every control of every window as the declarations of the windows give them, one a
+// line in layout order: WINDOW.NAME or WINDOW.NAME(INDEX), then its kind.
+void printControls(std::ostream& out) {
+  const std::unique_ptr<platform::FileSystem> files = platform::makeSystemFileSystem();
+  qt::QtPictures pictures;
+  forms::Runtime runtime(*files, pictures);
+  printControlsOf<varnelo::MainWindow>(runtime, out);
+  printControlsOf<varnelo::ZoomWindow>(runtime, out);
+  printControlsOf<varnelo::SettingsWindow>(runtime, out);
+}
 
 // Prints the summary of the language, the windows named as their declarations name them.
 void printSummary(std::ostream& out) {
@@ -56,7 +100,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--controls") {
-    script::printControls(std::cout);
+    printControls(std::cout);
     return 0;
   }
   if (argc > 2) {

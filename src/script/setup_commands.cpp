@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "script/command_words.h"
 #include "script/commands.h"
 #include "script/script_error.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "browser/font_styles.h"
 #include "program/font_names.h"
+#include "settings/font_styles.h"
 #include "settings/settings_file.h"
 #include "sound/play_wave.h"
 #include "zoom/zoom_window.h"

@@ -1,13 +1,13 @@
 #include "shell/startup.h"
 
 #include "browser/folder_scan.h"
-#include "browser/font_styles.h"
 #include "browser/selection.h"
 #include "forms/error.h"
 #include "platform/system/filesystem.h"
 #include "program/font_names.h"
 #include "program/lamp.h"
 #include "program/load_picture.h"
+#include "settings/font_styles.h"
 #include "settings/settings_file.h"
 #include "shell/commands.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// What a name in `get` and `expect` reads.
+
 #include <string>
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "browser/font_styles.h"
+#include "settings/font_styles.h"
 
 #include "program/font_names.h"
 
