@@ -4,6 +4,7 @@
 #include "platform/system/filesystem.h"
 #include "program/windows.h"
 #include "qt/services/qt_pictures.h"
+#include "zoom/zoom_window.h"
 
 namespace script {
 namespace {
@@ -43,7 +44,7 @@ void printControlsOf(forms::Runtime& runtime, std::ostream& out) {
 
 void printControls(std::ostream& out) {
   const std::unique_ptr<platform::FileSystem> files = platform::makeSystemFileSystem();
-  qt::QtPictures pictures;
+  qt::QtPictures pictures{varnelo::kLargestZoomImage};
   forms::Runtime runtime(*files, pictures);
   printControlsOf<varnelo::MainWindow>(runtime, out);
   printControlsOf<varnelo::ZoomWindow>(runtime, out);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/services/system_services.h"
+#include "qt/app/system_services.h"
 #include "script/recording_services.h"
 #include "script/settable_services.h"
 
