@@ -50,20 +50,27 @@ varnelo_floor(varnelo_program_base FOLDERS program
 varnelo_floor(varnelo_program FOLDERS shell browser zoom settings sound
   LINKS varnelo_program_base varnelo_forms varnelo_system varnelo_formats)
 
-# The Qt side, by role: the view of the forms (view/), the services backed by Qt (services/),
-# the wiring of a run of the program (app/) and the input the scripted runner gives (input/).
-# Scripted input enters where the window system's does (Debian qt6-base-private-dev); the view
-# reads the X display's window manager through Qt's own connection (Xlib).
-varnelo_floor(varnelo_qt FOLDERS qt
-  LINKS varnelo_program varnelo_program_base varnelo_forms varnelo_system varnelo_formats
-        Qt6::Widgets
-  PRIVATE_LINKS Qt6::GuiPrivate X11::X11)
-set_target_properties(varnelo_qt PROPERTIES AUTOMOC ON)
+# The Qt side, in rooms of its own: the services backed by Qt, then the view of the forms,
+# which sees no part of the program: what it needs of it, the app hands it as data. The app
+# wires a run of the program and is the only Qt room that links the program's floors; the
+# scripted input, beside it, the only one that uses Qt's private API: it enters where the
+# window system's input does (Debian qt6-base-private-dev).
+set(QT_FLOOR_BASE varnelo_forms varnelo_system varnelo_formats Qt6::Widgets)
+varnelo_floor(varnelo_qt_services FOLDERS qt/services LINKS ${QT_FLOOR_BASE})
+# The view reads the X display's window manager through Qt's own connection (Xlib).
+varnelo_floor(varnelo_qt_view FOLDERS qt/view LINKS varnelo_qt_services ${QT_FLOOR_BASE}
+  PRIVATE_LINKS X11::X11)
+set_target_properties(varnelo_qt_view PROPERTIES AUTOMOC ON)
+varnelo_floor(varnelo_qt_app FOLDERS qt/app
+  LINKS varnelo_program varnelo_program_base varnelo_qt_view varnelo_qt_services ${QT_FLOOR_BASE})
+varnelo_floor(varnelo_qt_input FOLDERS qt/input
+  LINKS varnelo_qt_view varnelo_qt_services ${QT_FLOOR_BASE}
+  PRIVATE_LINKS Qt6::GuiPrivate)
 
-varnelo_floor(varnelo_script FOLDERS script LINKS varnelo_qt)
+varnelo_floor(varnelo_script FOLDERS script LINKS varnelo_qt_app varnelo_qt_input)
 
 add_executable(varnelo src/qt/app/main.cpp)
-target_link_libraries(varnelo PRIVATE varnelo_qt)
+target_link_libraries(varnelo PRIVATE varnelo_qt_app)
 add_executable(varnelo-script src/script/main.cpp)
 target_link_libraries(varnelo-script PRIVATE varnelo_script)
 # The thumbnailer that file managers start for icon files: the platform floors and libpng, no

@@ -13,6 +13,7 @@
 #include "platform/system/gif_image.h"
 #include "platform/system/png_image.h"
 #include "qt/services/qt_pictures.h"
+#include "zoom/zoom_window.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ bool whole(const platform::Bitmap& bitmap) {
 // The picture shown for the file, or none with a reason: an icon is 32 x 32; any other
 // picture keeps no more than the zoom window's largest image, 352 pixels a side.
 platform::PicturePtr shownPicture(std::string_view file) {
-  static qt::QtPictures pictures;
+  static qt::QtPictures pictures{varnelo::kLargestZoomImage};
   const platform::Result<platform::PicturePtr> loaded = pictures.decode(file, "fuzz.ico");
   require(loaded ? *loaded != nullptr : !loaded.cause().empty());
   if (!loaded) return nullptr;

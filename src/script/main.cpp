@@ -9,6 +9,7 @@
 #include "qt/app/run.h"
 #include "qt/services/qt_pictures.h"
 #include "script/session.h"
+#include "zoom/zoom_window.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void printControlsOf(forms::Runtime& runtime, std::ostream& out) {
 // line in layout order: WINDOW.NAME or WINDOW.NAME(INDEX), then its kind.
 void printControls(std::ostream& out) {
   const std::unique_ptr<platform::FileSystem> files = platform::makeSystemFileSystem();
-  qt::QtPictures pictures;
+  qt::QtPictures pictures{varnelo::kLargestZoomImage};
   forms::Runtime runtime(*files, pictures);
   printControlsOf<varnelo::MainWindow>(runtime, out);
   printControlsOf<varnelo::ZoomWindow>(runtime, out);

@@ -13,7 +13,7 @@
 #include "platform/system/launcher.h"
 #include "platform/system/screen.h"
 #include "platform/system/sound.h"
-#include "qt/services/system_services.h"
+#include "qt/app/system_services.h"
 
 namespace script {
 

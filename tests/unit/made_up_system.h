@@ -21,6 +21,7 @@
 #include "platform/system/screen.h"
 #include "platform/system/sound.h"
 #include "qt/services/qt_pictures.h"
+#include "zoom/zoom_window.h"
 #include "shell/windows.h"
 #include "temporary_folder.h"
 
@@ -121,7 +122,7 @@ struct MadeUpProgram {
   }
 
   MadeUpFiles files;
-  qt::QtPictures pictures;
+  qt::QtPictures pictures{varnelo::kLargestZoomImage};
   forms::Runtime runtime{files, pictures};
   Messages dialogs;
   Quiet quiet;

@@ -6,6 +6,7 @@
 
 #include "platform/system/program_arguments.h"
 #include "platform/system/x_display.h"
+#include "qt/app/program_fonts.h"
 #include "qt/view/painting.h"
 
 namespace qt {
@@ -78,7 +79,7 @@ Run::Run(std::vector<std::string> qtWords)
     : qtArguments_(std::move(qtWords)),
       application_(std::make_unique<QApplication>(qtArguments_.count(), qtArguments_.values())),
       system_(std::make_unique<SystemServices>()) {
-  installFontSubstitutes();
+  installFonts(programFonts());
   keepOnePaintingThread();
 }
 

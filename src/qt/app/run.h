@@ -9,7 +9,7 @@
 #include "qt/app/ending_signals.h"
 #include "qt/app/program_windows.h"
 #include "qt/app/qt_arguments.h"
-#include "qt/services/system_services.h"
+#include "qt/app/system_services.h"
 
 namespace qt {
 

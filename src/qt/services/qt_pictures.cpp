@@ -23,7 +23,6 @@
 #include "platform/system/gif_image.h"
 #include "platform/system/icon_entry.h"
 #include "platform/system/png_image.h"
-#include "zoom/zoom_window.h"
 
 namespace qt {
 
@@ -34,8 +33,6 @@ constexpr int kMaxPictureSide = platform::kMaxPictureSide;
 constexpr int kAllocationLimitMb = kMaxPictureSide * kMaxPictureSide * 4 / (1024 * 1024);
 // Pages of huge pictures kept: some fifty of their shown parts at 352 x 352, four pages.
 constexpr std::size_t kKeptPictureBytes = 24 * 1024 * 1024;
-// No control shows a picture larger than the zoom window's image at its largest.
-constexpr int kLargestDrawnSide = varnelo::kLargestZoomImage / forms::kTwipsPerPixel;
 
 platform::Result<platform::PicturePtr> refused(const std::string& source, std::string_view why) {
   return platform::Failure{source + ": " + std::string(why)};
@@ -54,8 +51,9 @@ std::timespec wallClock() {
 // The scale of the finest screen, in device pixels to a logical pixel.
 double finestScale() { return qGuiApp ? std::max(1.0, qGuiApp->devicePixelRatio()) : 1.0; }
 
-platform::DrawnSide largestDrawnSide() {
-  return {kLargestDrawnSide, static_cast<int>(std::lround(kLargestDrawnSide * finestScale()))};
+// LARGEST, the side of the largest picture a control shows, in logical and device pixels.
+platform::DrawnSide drawnSide(int largest) {
+  return {largest, static_cast<int>(std::lround(largest * finestScale()))};
 }
 
 platform::Bitmap toBitmap(const QImage& image) {
@@ -113,9 +111,9 @@ platform::Result<platform::PicturePtr> decodeIcon(std::string_view bytes, const 
 
 platform::Result<platform::PicturePtr> decodeBitmapFile(const platform::IconImage& image,
                                                         const std::string& source,
-                                                        platform::Keep keep) {
+                                                        platform::Keep keep, int largest) {
   const platform::DibRows dib(image);
-  platform::PictureRows rows(image.width, image.height, largestDrawnSide(), keep);
+  platform::PictureRows rows(image.width, image.height, drawnSide(largest), keep);
   std::vector<std::uint32_t> row(static_cast<std::size_t>(image.width));
   for (int y = 0; !rows.complete(); ++y) {
     dib.row(y, row.data());
@@ -138,9 +136,8 @@ enum class Decoded { all, bitmapPart, reducedWhole };
 // Of a picture of SIZE larger than any control, only what KEEP needs, where the reader can
 // decode just that (a JPEG's reader can): the part the bitmap keeps, or the whole at its
 // reduced size. Other readers decode it all, and what is kept is taken from that.
-Decoded askForWhatIsKept(QImageReader& reader, QSize size, platform::Keep keep) {
-  const QRect part(0, 0, std::min(size.width(), kLargestDrawnSide),
-                   std::min(size.height(), kLargestDrawnSide));
+Decoded askForWhatIsKept(QImageReader& reader, QSize size, platform::Keep keep, int largest) {
+  const QRect part(0, 0, std::min(size.width(), largest), std::min(size.height(), largest));
   if (!size.isValid() || part.size() == size) return Decoded::all;
   if (keep == platform::Keep::bitmap && reader.supportsOption(QImageIOHandler::ClipRect)) {
     reader.setClipRect(part);
@@ -148,7 +145,7 @@ Decoded askForWhatIsKept(QImageReader& reader, QSize size, platform::Keep keep) 
   }
   if (keep == platform::Keep::whole && reader.supportsOption(QImageIOHandler::ScaledSize)) {
     const platform::ReducedSize reduced =
-        platform::reducedSize(size.width(), size.height(), largestDrawnSide());
+        platform::reducedSize(size.width(), size.height(), drawnSide(largest));
     reader.setScaledSize({reduced.width, reduced.height});
     return Decoded::reducedWhole;
   }
@@ -159,7 +156,7 @@ Decoded askForWhatIsKept(QImageReader& reader, QSize size, platform::Keep keep) 
 // so their plug-ins), which allocate at most the allocation limit.
 platform::Result<platform::PicturePtr> decodeOtherPicture(std::string_view bytes,
                                                           const std::string& source,
-                                                          platform::Keep keep) {
+                                                          platform::Keep keep, int largest) {
   QByteArray data = borrowed(bytes);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
@@ -167,7 +164,7 @@ platform::Result<platform::PicturePtr> decodeOtherPicture(std::string_view bytes
   // Readers that cannot tell the size beforehand are held back by the allocation limit.
   const QSize size = reader.size();
   if (!withinSizeLimit(size)) return refused(source, "the picture is too large");
-  const Decoded decoded = askForWhatIsKept(reader, size, keep);
+  const Decoded decoded = askForWhatIsKept(reader, size, keep, largest);
   QImage image;
   if (!reader.read(&image)) return refused(source, reader.errorString().toStdString());
   if (!withinSizeLimit(image.size())) return refused(source, "the picture is too large");
@@ -176,7 +173,7 @@ platform::Result<platform::PicturePtr> decodeOtherPicture(std::string_view bytes
   if (decoded == Decoded::reducedWhole) {
     return shown({{}, source, toBitmap(image), size.width(), size.height()});
   }
-  platform::PictureRows rows(image.width(), image.height(), largestDrawnSide(), keep);
+  platform::PictureRows rows(image.width(), image.height(), drawnSide(largest), keep);
   for (int y = 0; !rows.complete(); ++y) {
     rows.add(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)));
   }
@@ -187,35 +184,35 @@ platform::Result<platform::PicturePtr> decodeOtherPicture(std::string_view bytes
   return shown(std::move(picture));
 }
 
-// The picture in BYTES, keeping what KEEP says of a picture larger than any control; an icon
-// is never larger.
+// The picture in BYTES, keeping what KEEP says of a picture larger than any control (whose
+// largest side is LARGEST pixels); an icon is never larger.
 platform::Result<platform::PicturePtr> decodeAny(std::string_view bytes, const std::string& source,
-                                                 platform::Keep keep) {
+                                                 platform::Keep keep, int largest) {
   if (platform::hasIconHeader(bytes)) return decodeIcon(bytes, source);
   if (platform::isPng(bytes)) {
-    return platform::decodePng(bytes, source, kMaxPictureSide, largestDrawnSide(), keep);
+    return platform::decodePng(bytes, source, kMaxPictureSide, drawnSide(largest), keep);
   }
   if (platform::isGif(bytes)) {
-    return platform::decodeGif(bytes, source, kMaxPictureSide, largestDrawnSide(), keep);
+    return platform::decodeGif(bytes, source, kMaxPictureSide, drawnSide(largest), keep);
   }
   if (const auto bitmap = platform::readBitmapFile(bytes)) {
-    return decodeBitmapFile(*bitmap, source, keep);
+    return decodeBitmapFile(*bitmap, source, keep, largest);
   }
-  return decodeOtherPicture(bytes, source, keep);
+  return decodeOtherPicture(bytes, source, keep, largest);
 }
 
 // The whole of the picture that the file at PATH held as BYTES, read from the file again;
 // empty when the file no longer holds those bytes, or they cannot be decoded now.
-platform::LaterBitmap wholeLater(const std::string& path, std::string_view bytes) {
+platform::LaterBitmap wholeLater(const std::string& path, std::string_view bytes, int largest) {
   const std::size_t size = bytes.size();
   const std::size_t digest = std::hash<std::string_view>{}(bytes);
-  return platform::LaterBitmap([path, size, digest]() -> platform::Bitmap {
+  return platform::LaterBitmap([path, size, digest, largest]() -> platform::Bitmap {
     try {
       const platform::Result<std::string> file = readPictureFile(path);
       const bool same = file && file->size() == size &&
                         std::hash<std::string_view>{}(*file) == digest;
       if (!same) return {};
-      const auto picture = decodeAny(*file, path, platform::Keep::whole);
+      const auto picture = decodeAny(*file, path, platform::Keep::whole, largest);
       return picture ? *(*picture)->whole : platform::Bitmap{};
     } catch (const std::bad_alloc&) {
       return {};
@@ -226,18 +223,21 @@ platform::LaterBitmap wholeLater(const std::string& path, std::string_view bytes
 // The picture in the file at PATH, which held BYTES. Of a picture larger than any control,
 // only the part a control shows at its own size is decoded now, so that a page of them shows
 // at once; its whole is read when it is first drawn stretched.
-platform::Result<platform::PicturePtr> decodeFile(std::string_view bytes, const std::string& path) {
-  platform::Result<platform::PicturePtr> shownPart = decodeAny(bytes, path, platform::Keep::bitmap);
+platform::Result<platform::PicturePtr> decodeFile(std::string_view bytes, const std::string& path,
+                                                  int largest) {
+  platform::Result<platform::PicturePtr> shownPart =
+      decodeAny(bytes, path, platform::Keep::bitmap, largest);
   if (!shownPart || !(*shownPart)->cut()) return shownPart;
   platform::Picture picture = **shownPart;
-  picture.whole = wholeLater(path, bytes);
+  picture.whole = wholeLater(path, bytes, largest);
   return shown(std::move(picture));
 }
 
 }  // namespace
 
 // Qt keeps the limit for the whole process; every reader here wants the same one.
-QtPictures::QtPictures() : kept_(kKeptPictureBytes) {
+QtPictures::QtPictures(int largestShownTwips)
+    : largestSide_(largestShownTwips / forms::kTwipsPerPixel), kept_(kKeptPictureBytes) {
   QImageReader::setAllocationLimit(kAllocationLimitMb);
 }
 
@@ -249,7 +249,7 @@ platform::Result<platform::PicturePtr> QtPictures::load(const std::string& path)
     const platform::Result<platform::IdentifiedFile> file =
         platform::readIdentifiedFile(path, platform::kMaxPictureFileBytes);
     if (!file) return platform::Failure{file.cause(), file.error()};
-    platform::Result<platform::PicturePtr> picture = decodeFile(file->bytes, path);
+    platform::Result<platform::PicturePtr> picture = decodeFile(file->bytes, path, largestSide_);
     if (picture && (*picture)->cut()) kept_.keep(path, file->identity, *picture, wallClock());
     return picture;
   } catch (const std::bad_alloc&) {
@@ -259,7 +259,7 @@ platform::Result<platform::PicturePtr> QtPictures::load(const std::string& path)
 
 platform::Result<platform::PicturePtr> QtPictures::decode(std::string_view bytes, const std::string& source) {
   try {
-    return decodeAny(bytes, source, platform::Keep::both);
+    return decodeAny(bytes, source, platform::Keep::both, largestSide_);
   } catch (const std::bad_alloc&) {
     return refused(source, "not enough memory for the picture");
   }

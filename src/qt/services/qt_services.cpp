@@ -6,7 +6,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "qt/view/painting.h"
+#include "forms/types.h"
+#include "qt/services/bitmap_image.h"
 
 namespace qt {
 

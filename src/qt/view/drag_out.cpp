@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "qt/services/bitmap_image.h"
 #include "qt/view/painting.h"
 
 namespace qt {

@@ -17,6 +17,7 @@
 #include "forms/runtime.h"
 #include "platform/formats/file_uri.h"
 #include "platform/system/filesystem.h"
+#include "qt/services/bitmap_image.h"
 #include "qt/view/drive_list_widget.h"
 #include "qt/view/focus_stop.h"
 #include "qt/view/folder_list_widget.h"

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
-#include "program/font_names.h"
+#include "qt/services/bitmap_image.h"
 
 namespace qt {
 
@@ -25,13 +26,20 @@ QColor colourOf(forms::Colour colour) {
   return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-void installFontSubstitutes() {
-  QFont::insertSubstitutions(QString::fromUtf8(varnelo::kGothicFont),
-                             {"IPAGothic", "IPAゴシック", "Droid Sans Fallback"});
-  QFont::insertSubstitutions(QString::fromUtf8(varnelo::kSystemFont),
-                             {"DejaVu Sans", "Nimbus Sans"});
-  QFont::insertSubstitutions(QString::fromUtf8(varnelo::kTerminalFont),
-                             {"DejaVu Sans Mono", "Noto Mono", "Nimbus Mono PS"});
+namespace {
+
+std::set<std::string>& alwaysBoldNames() {
+  static std::set<std::string> names;
+  return names;
+}
+
+}  // namespace
+
+void installFonts(const std::vector<NamedFont>& fonts) {
+  for (const NamedFont& font : fonts) {
+    QFont::insertSubstitutions(QString::fromStdString(font.name), font.substitutes);
+    if (font.alwaysBold) alwaysBoldNames().insert(font.name);
+  }
 }
 
 void keepOnePaintingThread() {
@@ -76,20 +84,8 @@ QFont fontOf(const forms::Font& font) {
   QFont result(installedFamily(font.name));
   // Point sizes are laid out for 96 dots per inch.
   result.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
-  // The System font of the original desktop is always bold.
-  result.setBold(font.bold || font.name == varnelo::kSystemFont);
+  result.setBold(font.bold || alwaysBoldNames().contains(font.name));
   return result;
-}
-
-QImage imageOf(const forms::Bitmap& bitmap) {
-  QImage image(bitmap.width, bitmap.height, QImage::Format_ARGB32);
-  if (image.isNull()) return image;
-  for (int y = 0; y < bitmap.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-    std::copy_n(bitmap.argb.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width,
-                bitmap.width, row);
-  }
-  return image;
 }
 
 namespace {

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "forms/control.h"
 
@@ -17,19 +20,24 @@ QRect pixelRect(const forms::Control& control);
 
 // &H00BBGGRR to a Qt colour.
 QColor colourOf(forms::Colour colour);
-// An installed font for the program's font name (the name itself is kept by the control).
+// A font name that the windows use: the installed families that stand in for it where it is
+// not installed, first the best, and whether it is drawn bold whatever a control asks.
+struct NamedFont {
+  std::string name;
+  QStringList substitutes;
+  bool alwaysBold = false;
+};
+// Tells Qt which installed fonts stand in for the windows' font names, and fontOf which of
+// them are always bold.
+void installFonts(const std::vector<NamedFont>& fonts);
+// An installed font for the windows' font name (the name itself is kept by the control).
 QFont fontOf(const forms::Font& font);
-// Tells Qt which installed fonts stand in for the program's font names.
-void installFontSubstitutes();
 // Qt's raster painting hands the rows of a large fill or blend to the global thread pool and
 // waits for them; a thread that the pool cannot start when memory is short is waited for
 // forever. One thread, started now and never let go, takes that work from here on, so that
 // painting needs no new thread later. Qt 6.6 and later paint on a pool of the GUI library's
 // own, which its public interface does not reach: there this holds only for the global pool.
 void keepOnePaintingThread();
-
-// The bitmap as an image; a null image when there is no memory for it.
-QImage imageOf(const forms::Bitmap& bitmap);
 
 // Draws the picture stretched to TARGET (logical pixels): at its own size from its bitmap, else
 // from its whole, which an icon has for a screen with more device pixels and a picture larger

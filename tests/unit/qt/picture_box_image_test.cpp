@@ -11,7 +11,7 @@ namespace {
 
 TEST(PictureBoxImage, IsTheDrawingAreaWithThePictureOnTheBackground) {
   made_up::MadeUpFiles files;
-  qt::QtPictures pictures;
+  qt::QtPictures pictures{varnelo::kLargestZoomImage};
   forms::Runtime runtime(files, pictures);
   forms::Form form(runtime, forms::FormSpec{.name = "Test"});
   forms::Control& box = form.add({.kind = forms::ControlKind::PictureBox, .name = "box",

@@ -12,6 +12,7 @@
 #include "platform/formats/icon_file.h"
 #include "png_fixtures.h"
 #include "qt/services/qt_pictures.h"
+#include "zoom/zoom_window.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST(PngImage, ImageDataPastTheLastRowIsNeverInflated) {
   png.scanlines = adam7Scanlines(256, 256, [](int, int) { return 0xFF2080C0u; });
   const std::string interlaced = pngFile(png);
   const std::string icon = icon_fixtures::iconFile({{file, 256, 256, 1, 32}});
-  qt::QtPictures pictures;
+  qt::QtPictures pictures{varnelo::kLargestZoomImage};
   for (const auto& [bytes, name] : {std::pair{file, "png"}, {interlaced, "interlaced png"},
                                     {icon, "icon of a 256 png"}}) {
     const platform::Result<platform::PicturePtr> loaded = pictures.decode(bytes, name);

@@ -1,4 +1,5 @@
 #include "qt/services/qt_pictures.h"
+#include "zoom/zoom_window.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -82,7 +83,7 @@ const std::string kNoCorpus =
 
 TEST(QtPicturesCorpus, EachFileGivesItsKnownOutcome) {
   if (!corpusPresent()) GTEST_SKIP() << kNoCorpus;
-  qt::QtPictures pictures;
+  qt::QtPictures pictures{varnelo::kLargestZoomImage};
   int seen = 0;
   for (const auto& item : std::filesystem::directory_iterator(corpusFolder())) {
     const std::string name = item.path().filename().string();
@@ -221,7 +222,7 @@ void expectAsQtReadsIt(const std::string& file, const std::string& name) {
   ASSERT_TRUE(platform::readBitmapFile(file)) << name << " is read by the program itself";
   const QImage theirs = QImage::fromData(QByteArray::fromStdString(file), "BMP")
                             .convertToFormat(QImage::Format_ARGB32);
-  const platform::PicturePtr ours = qt::QtPictures().decode(file, name).value();
+  const platform::PicturePtr ours = qt::QtPictures(varnelo::kLargestZoomImage).decode(file, name).value();
   ASSERT_TRUE(ours) << name;
   ASSERT_EQ(ours->width, theirs.width()) << name;
   ASSERT_EQ(ours->height, theirs.height()) << name;
@@ -281,7 +282,7 @@ TEST(QtPicturesDecode, OtherBitmapFilesAreLeftToQt) {
                   "\0\0\0\0\0\xFF"
                   "\xC0\0\0\0"s);
   EXPECT_FALSE(platform::readBitmapFile(os2));
-  const platform::PicturePtr picture = qt::QtPictures().decode(os2, "os2.bmp").value();
+  const platform::PicturePtr picture = qt::QtPictures(varnelo::kLargestZoomImage).decode(os2, "os2.bmp").value();
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->bitmap.argb, (std::vector<std::uint32_t>{0xFFFF0000, 0xFFFF0000}));
 }
@@ -289,7 +290,7 @@ TEST(QtPicturesDecode, OtherBitmapFilesAreLeftToQt) {
 TEST(QtPicturesDecode, BitmapKeepsItsNaturalSizeAndPixels) {
   const std::string bmp = bmpFile(
       3, 2, {"\x01\x02\x03\x04\x05\x06\x07\x08\x09", "\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF"s});
-  const platform::PicturePtr picture = qt::QtPictures().decode(bmp, "check.bmp").value();
+  const platform::PicturePtr picture = qt::QtPictures(varnelo::kLargestZoomImage).decode(bmp, "check.bmp").value();
   EXPECT_EQ(picture->source, "check.bmp");
   EXPECT_EQ(picture->bitmap.width, 3);
   EXPECT_EQ(picture->bitmap.height, 2);
@@ -303,7 +304,7 @@ TEST(QtPicturesDecode, SmallIconGrowsTo32WithoutSmoothing) {
   const Dib dib{2,           2, 24, {}, {"\x00\x00\xFF\x00\xFF\x00"s, "\xFF\x00\x00\x00\x00\x00"s},
                 {"", "\x40"}};
   const platform::PicturePtr picture =
-      qt::QtPictures().decode(iconFile({{dibBytes(dib), 2, 2, 1, 24}}), "small.ico").value();
+      qt::QtPictures(varnelo::kLargestZoomImage).decode(iconFile({{dibBytes(dib), 2, 2, 1, 24}}), "small.ico").value();
   ASSERT_EQ(picture->bitmap.width, 32);
   ASSERT_EQ(picture->bitmap.height, 32);
   const auto at = [&](int x, int y) { return picture->bitmap.argb[y * 32 + x]; };
@@ -317,7 +318,7 @@ TEST(QtPicturesDecode, SmallIconGrowsTo32WithoutSmoothing) {
 
 TEST(QtPicturesDecode, PngEntryDecodes) {
   const Entry png{pngBytes(16, 16, 0x80112233), 16, 16, 1, 32};
-  const platform::PicturePtr picture = qt::QtPictures().decode(iconFile({png}), "png.ico").value();
+  const platform::PicturePtr picture = qt::QtPictures(varnelo::kLargestZoomImage).decode(iconFile({png}), "png.ico").value();
   ASSERT_EQ(picture->bitmap.argb.size(), 32u * 32u);
   EXPECT_EQ(picture->bitmap.argb.front(), 0x80112233u);
   EXPECT_EQ(picture->bitmap.argb.back(), 0x80112233u);
@@ -330,13 +331,13 @@ TEST(QtPicturesDecode, UndecodableChosenEntryMakesTheFileUnreadable) {
   png.data.replace(png.data.find("IDAT") + 4, 8, "garbage!");
   const std::string file = iconFile({png, dibEntry(16, 16, 4)});
   ASSERT_EQ(platform::chooseIconImage(file)->kind, IconImageKind::Png);
-  EXPECT_FALSE(qt::QtPictures().decode(file, "broken.ico"));
+  EXPECT_FALSE(qt::QtPictures(varnelo::kLargestZoomImage).decode(file, "broken.ico"));
 }
 
 TEST(QtPicturesDecode, RefusesWhatIsNoPicture) {
   const std::string hugeBmp = bmpFile(30000, 30000, {});
   for (const std::string& bytes : {""s, "hello, world"s, hugeBmp, iconFile({dibEntry(8, 8, 2)})}) {
-    EXPECT_FALSE(qt::QtPictures().decode(bytes, "bad")) << bytes.size();
+    EXPECT_FALSE(qt::QtPictures(varnelo::kLargestZoomImage).decode(bytes, "bad")) << bytes.size();
   }
 }
 
@@ -349,7 +350,7 @@ TEST(QtPicturesDecode, APictureLargerThanAnyControlKeepsWhatCanBeDrawn) {
   using png_fixtures::Png;
   const std::string png = png_fixtures::pngFile(
       {4000, 3000, 8, 6, png_fixtures::rgbaScanlines(4000, 3000, corner)});
-  const platform::PicturePtr picture = qt::QtPictures().decode(png, "large.png").value();
+  const platform::PicturePtr picture = qt::QtPictures(varnelo::kLargestZoomImage).decode(png, "large.png").value();
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width, 4000);
   EXPECT_EQ(picture->height, 3000);
@@ -385,7 +386,7 @@ TEST(QtPicturesMemory, RunningOutOfMemoryIsAFailedLoad) {
   }
   const std::string rle = bmpFileHeader(4096, 4096, 8, 1, runs + "\x00\x01"s);
   const std::string grey = "P5\n4096 4096\n255\n" + std::string(4096 * 4096, '\x5A');
-  qt::QtPictures pictures;
+  qt::QtPictures pictures{varnelo::kLargestZoomImage};
   ASSERT_TRUE(pictures.decode(grey, "grey")) << "fits without a limit";
   EXPECT_EXIT(
       {
@@ -415,7 +416,7 @@ TEST(QtPicturesLoad, RefusesMissingFoldersFifosAndOversizedFiles) {
   const std::filesystem::path fifo = folder / "fifo.ico";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   const HangGuard guard;
-  qt::QtPictures pictures;
+  qt::QtPictures pictures{varnelo::kLargestZoomImage};
   for (const std::filesystem::path& path : {folder / "missing.ico", folder, fifo, oversized}) {
     EXPECT_FALSE(pictures.load(path.string())) << path;
   }
@@ -430,7 +431,7 @@ TEST(QtPicturesLoad, ALargePicturesWholeIsReadFromItsFileWhenFirstAskedFor) {
   const std::string large = png_fixtures::pngFile(
       {4000, 3000, 8, 6, png_fixtures::rgbaScanlines(4000, 3000, corner)});
   const std::string other = png_fixtures::pngFile(png_fixtures::plainPng(4000, 3000, 0xFF00FF00));
-  const platform::PicturePtr eager = qt::QtPictures().decode(large, "large.png").value();
+  const platform::PicturePtr eager = qt::QtPictures(varnelo::kLargestZoomImage).decode(large, "large.png").value();
   const std::filesystem::path path = folder / "large.png";
   const auto write = [&path](const std::string& bytes) {
     std::filesystem::remove(path);
@@ -453,7 +454,7 @@ TEST(QtPicturesLoad, ALargePicturesWholeIsReadFromItsFileWhenFirstAskedFor) {
       {"a FIFO now", fifo, false},
   };
   const HangGuard guard;
-  qt::QtPictures pictures;
+  qt::QtPictures pictures{varnelo::kLargestZoomImage};
   for (const Case& c : cases) {
     write(large);
     const platform::PicturePtr loaded = pictures.load(path.string()).value();
@@ -484,7 +485,7 @@ TEST(QtPicturesLoad, AHugePictureIsKeptWhileItsFileStaysAsRead) {
   const std::filesystem::path beside = folder / "beside.ico";
   std::ofstream(path, std::ios::binary) << large;
   std::ofstream(beside, std::ios::binary) << large;
-  qt::QtPictures pictures;
+  qt::QtPictures pictures{varnelo::kLargestZoomImage};
   const auto load = [&pictures, &path] { return pictures.load(path.string()).value(); };
   EXPECT_NE(load(), load()) << "changed just now";
   std::this_thread::sleep_for(std::chrono::milliseconds(2100));
@@ -516,8 +517,8 @@ TEST(QtPicturesLoad, ALargeJpegIsDecodedOnlyAsFarAsItIsDrawn) {
   const TemporaryFolder folder;
   const std::filesystem::path path = folder / "large.ico";
   std::ofstream(path, std::ios::binary) << jpeg.toStdString();
-  const platform::PicturePtr eager = qt::QtPictures().decode(jpeg.toStdString(), "x").value();
-  const platform::PicturePtr loaded = qt::QtPictures().load(path.string()).value();
+  const platform::PicturePtr eager = qt::QtPictures(varnelo::kLargestZoomImage).decode(jpeg.toStdString(), "x").value();
+  const platform::PicturePtr loaded = qt::QtPictures(varnelo::kLargestZoomImage).load(path.string()).value();
   EXPECT_EQ(loaded->width, 2000);
   EXPECT_EQ(loaded->height, 1500);
   ASSERT_EQ(loaded->bitmap.width, 352);

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "program/font_names.h"
+#include "qt/app/program_fonts.h"
 #include "qt/view/painting.h"
 
 namespace {
 
 class WindowFonts : public ::testing::Test {
  protected:
-  WindowFonts() { qt::installFontSubstitutes(); }
+  WindowFonts() { qt::installFonts(qt::programFonts()); }
 
   int argc_ = 1;
   char name_[11] = "unit_tests";

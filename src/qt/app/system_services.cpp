@@ -1,8 +1,9 @@
-#include "qt/services/system_services.h"
+#include "qt/app/system_services.h"
 
 #include "platform/system/sound.h"
 #include "qt/services/qt_pictures.h"
 #include "qt/services/qt_services.h"
+#include "zoom/zoom_window.h"
 
 namespace qt {
 
@@ -16,7 +17,7 @@ Service& chosen(Service* replacement, const std::unique_ptr<Service>& real) {
 }  // namespace
 
 SystemServices::SystemServices()
-    : pictures(std::make_unique<QtPictures>()),
+    : pictures(std::make_unique<QtPictures>(varnelo::kLargestZoomImage)),
       screen(makeQtScreen()),
       dialogs(makeQtDialogs()),
       sound(platform::makeSdlSound()),
