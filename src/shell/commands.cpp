@@ -24,7 +24,7 @@ void cmdZoom(Program& program) {
 void cmdClip(Program& program) {
   if (!LampLit(program)) return;
   program.sys.clipboard.clear();
-  program.sys.clipboard.setBitmap(forms::pictureBoxImage(program.ZmForm().clipBitMap1));
+  program.sys.clipboard.setBitmap(program.ZmForm().clipBitMap1.shownImage());
 }
 
 void cmdIconic(Program& program) {
