@@ -6,6 +6,14 @@
 
 namespace varnelo {
 
+using forms::CommandButtonPart;
+using forms::DriveListPart;
+using forms::FolderListPart;
+using forms::ImagePart;
+using forms::LabelPart;
+using forms::LinePart;
+using forms::PictureBoxPart;
+using forms::ShapePart;
 using forms::Key;
 
 namespace {
@@ -16,15 +24,15 @@ std::array<forms::Image, sizeof...(k)> addSlots(forms::Form& form,
                                                 std::index_sequence<k...>) {
   return {forms::Image(form.add(
       {.name = "Image1", .index = static_cast<int>(k),
-       .part = forms::ImagePart{.box = {places[k][0], places[k][1], 465, 465}, .gridColumns = 4},
+       .part = ImagePart{.box = {places[k][0], places[k][1], 465, 465}, .gridColumns = 4},
        .tag = kNoData, .key = {.alsoIn = &ZoomWindow::spec}}))...};
 }
 
 forms::Line addLine(forms::Form& form, std::string_view name, int x, int y1, int y2,
                     forms::Colour colour, int width) {
   return forms::Line(form.add({.name = name,
-                               .part = forms::LinePart{.x1 = x, .y1 = y1, .x2 = x, .y2 = y2,
-                                                       .border = colour, .lineWidth = width}}));
+                               .part = LinePart{.x1 = x, .y1 = y1, .x2 = x, .y2 = y2,
+                                                .border = colour, .lineWidth = width}}));
 }
 
 // The looks of a picture button are hidden images named after it: Up, Dwn (Dn for the paging
@@ -79,8 +87,8 @@ forms::Image addButtonImage(forms::Form& form, const PictureButtonRow& row) {
   const std::string off = row.looks == Looks::FollowingTheLamp ? lookName(row, "Off") : "";
   return forms::Image(form.add(
       {.name = row.name, .container = row.panel,
-       .part = forms::ImagePart{.box = {row.left, row.top, row.width, row.height},
-                                .picture = up, .keyStop = true, .disabledLook = off},
+       .part = ImagePart{.box = {row.left, row.top, row.width, row.height}, .picture = up,
+                         .keyStop = true, .disabledLook = off},
        .spokenName = row.spokenName, .toolTip = row.spokenName, .key = row.key}));
 }
 
@@ -88,7 +96,7 @@ forms::Image addLook(forms::Form& form, const PictureButtonRow& row, std::string
   const std::string name = lookName(row, look);
   return forms::Image(form.add(
       {.name = name, .container = row.panel,
-       .part = forms::ImagePart{.box = {0, 0, row.width, row.height}, .picture = name},
+       .part = ImagePart{.box = {0, 0, row.width, row.height}, .picture = name},
        .visible = false}));
 }
 
@@ -113,35 +121,31 @@ const forms::FormSpec& MainWindow::spec() {
 MainWindow::MainWindow(forms::Form& form)
     : form(form),
       Picture1(form.add({.name = "Picture1",
-                         .part = forms::PictureBoxPart{.box = {0, 0, 4695, 540},
-                                                       .back = forms::kLightGrey,
-                                                       .picture = "Picture1",
-                                                       .dragIcon = "unreadable", .tabIndex = 1},
+                         .part = PictureBoxPart{.box = {0, 0, 4695, 540},
+                                                .back = forms::kLightGrey, .picture = "Picture1",
+                                                .dragIcon = "unreadable", .tabIndex = 1},
                          .spokenName = "Tool panel"})),
       Picture2(form.add({.name = "Picture2",
-                         .part = forms::PictureBoxPart{.box = {0, 2295, 4695, 645},
-                                                       .back = forms::kLightGrey,
-                                                       .picture = "Picture2", .tabIndex = 0},
+                         .part = PictureBoxPart{.box = {0, 2295, 4695, 645},
+                                                .back = forms::kLightGrey, .picture = "Picture2",
+                                                .tabIndex = 0},
                          .spokenName = "Command panel"})),
       Drive1(form.add({.name = "Drive1",
-                       .part = forms::DriveListPart{.box = {2355, 555, 2145, 315},
-                                                    .back = forms::kWhite,
-                                                    .font = {.name = kGothicFont}, .tabIndex = 2},
+                       .part = DriveListPart{.box = {2355, 555, 2145, 315}, .back = forms::kWhite,
+                                             .font = {.name = kGothicFont}, .tabIndex = 2},
                        .spokenName = "Drive"})),
       Dir1(form.add({.name = "Dir1",
-                     .part = forms::FolderListPart{.box = {2355, 900, 2145, 1380},
-                                                   .back = forms::kWhite,
-                                                   .font = {.name = kGothicFont}, .tabIndex = 3},
+                     .part = FolderListPart{.box = {2355, 900, 2145, 1380}, .back = forms::kWhite,
+                                            .font = {.name = kGothicFont}, .tabIndex = 3},
                      .spokenName = "Folder"})),
       Image2(form.add({.name = "Image2",
-                       .part = forms::ImagePart{.box = {2295, 540, 2220, 1755}, .enabled = false,
-                                                .picture = "Image2"},
+                       .part = ImagePart{.box = {2295, 540, 2220, 1755}, .enabled = false,
+                                         .picture = "Image2"},
                        .tag = "No", .visible = false, .spokenName = "About Varnelo"})),
       Label1(form.add({.name = "Label1",
-                       .part = forms::LabelPart{.box = {225, 2070, 4290, 240},
-                                                .caption = "Label1",
-                                                .font = {.name = kGothicFont, .bold = true},
-                                                .tabIndex = 4, .statusBar = true},
+                       .part = LabelPart{.box = {225, 2070, 4290, 240}, .caption = "Label1",
+                                         .font = {.name = kGothicFont, .bold = true},
+                                         .tabIndex = 4, .statusBar = true},
                        .tag = "No"})),
       Image1(addSlots(form,
                       {{{240, 555}, {765, 555}, {1260, 555}, {1770, 555},
@@ -149,19 +153,17 @@ MainWindow::MainWindow(forms::Form& form)
                         {240, 1575}, {750, 1575}, {1260, 1575}, {1770, 1575}}},
                       std::make_index_sequence<kSlotCount>())),
       cmdSend(form.add({.name = "cmdSend",
-                        .part = forms::CommandButtonPart{.box = {4260, 2070, 210, 225},
-                                                         .tabIndex = 5},
+                        .part = CommandButtonPart{.box = {4260, 2070, 210, 225}, .tabIndex = 5},
                         .visible = false, .spokenName = "Send"})),
       Line1(addLine(form, "Line1", 0, 270, 4110, forms::kWhite, 1)),
       Line2(addLine(form, "Line2", 180, 210, 3960, forms::kDarkGrey, 2)),
       Line3(addLine(form, "Line3", 4545, 420, 4110, forms::kWhite, 2)),
       Line4(addLine(form, "Line4", 4710, 375, 3990, forms::kDarkGrey, 2)),
       Shape1(form.add({.name = "Shape1", .container = "Picture2",
-                       .part = forms::ShapePart{.box = {2355, 120, 135, 105},
-                                                .border = forms::kDarkGrey,
-                                                .fill = forms::kBlack, .solidFill = true,
-                                                .shape = forms::ShapeKind::Circle,
-                                                .indicatorOn = forms::kGreen},
+                       .part = ShapePart{.box = {2355, 120, 135, 105}, .border = forms::kDarkGrey,
+                                         .fill = forms::kBlack, .solidFill = true,
+                                         .shape = forms::ShapeKind::Circle,
+                                         .indicatorOn = forms::kGreen},
                        .spokenName = "Icon open"})) {
   for (const PictureButtonRow& row : kPictureButtons) {
     (this->*row.button).image.emplace(addButtonImage(form, row));

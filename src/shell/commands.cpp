@@ -1,6 +1,5 @@
 #include "shell/commands.h"
 
-#include "forms/picture_box_image.h"
 #include "program/lamp.h"
 #include "sound/play_wave.h"
 #include "zoom/zoom_window.h"
