@@ -70,7 +70,7 @@ void Control::take(const Part& part) {
 
 Control::Control(Form& form, const ControlSpec& spec, Control* container)
     : form_(form),
-      kind_(std::visit([](const auto& part) { return part.kKind; }, spec.part)),
+      kind_(std::visit([](const auto& part) { return part.kKind; }, spec.part.value)),
       name_(spec.name),
       index_(spec.index),
       container_(container),
@@ -79,7 +79,7 @@ Control::Control(Form& form, const ControlSpec& spec, Control* container)
       spokenName_(spec.spokenName),
       key_(spec.key),
       toolTip_(spec.toolTip) {
-  std::visit([this](const auto& part) { take(part); }, spec.part);
+  std::visit([this](const auto& part) { take(part); }, spec.part.value);
   if (kind_ == ControlKind::FolderList) {
     auto& files = form.runtime().files();
     path_ = startFolder(files);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "forms/types.h"
@@ -176,9 +177,19 @@ struct LinePart {
   int lineWidth = 1;       // pixels
 };
 
-using ControlPart = std::variant<ImagePart, PictureBoxPart, LabelPart, DriveListPart,
-                                 FolderListPart, TextBoxPart, CommandButtonPart, CheckBoxPart,
-                                 OptionButtonPart, FramePart, ShapePart, LinePart>;
+using ControlParts = std::variant<ImagePart, PictureBoxPart, LabelPart, DriveListPart,
+                                  FolderListPart, TextBoxPart, CommandButtonPart, CheckBoxPart,
+                                  OptionButtonPart, FramePart, ShapePart, LinePart>;
+
+// The part of a row's kind. It has no default, so that a row without one does not compile
+// rather than quietly laying out an image.
+struct ControlPart {
+  template <class Part>
+    requires std::is_constructible_v<ControlParts, Part>
+  ControlPart(const Part& part) : value(part) {}  // implicit: `.part = ImagePart{...}`
+
+  ControlParts value;
+};
 
 // One row of a window's layout table: what every kind has, and the part of its kind, which
 // gives the control's kind.
