@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   const std::int64_t firstWindow = drawn(
       [&] { started = std::make_unique<bench::StartedProgram>(argc, argv, argv[1]); });
   varnelo::Program& program = started->program();
-  std::int64_t slowest = drawn([&] { program.ZodiViva().Image1[0].get().onClick(); });
+  std::int64_t slowest = drawn([&] { program.ZodiViva().Image1[0].onClick(); });
   for (int zoom = 0; zoom < 9; ++zoom) {
     slowest = std::max(slowest, drawn([&] { varnelo::cmdZoom(program); }));
   }

@@ -43,13 +43,13 @@ double pressToSoundMs(bench::StartedProgram& started, qt::UserInput& input,
                       const std::string& file) {
   const std::streamoff before = sizeOf(file);
   const Clock::time_point press = Clock::now();
-  input.down(started.program().ZodiViva().Image1[0], forms::kLeftButton, 15, 15);
+  input.down(started.program().ZodiViva().form.control("Image1", 0), forms::kLeftButton, 15, 15);
   while (!soundAfter(file, before)) {
     if (Clock::now() - press > kGiveUp) return -1;
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   const double ms = std::chrono::duration<double, std::milli>(Clock::now() - press).count();
-  input.up(started.program().ZodiViva().Image1[0], forms::kLeftButton, 15, 15);
+  input.up(started.program().ZodiViva().form.control("Image1", 0), forms::kLeftButton, 15, 15);
   return ms;
 }
 

@@ -17,7 +17,7 @@ void ShowEmptyFolder(Program& program) {
   program.IconCount = 0;
   program.IconFiles.assign(1, "");
   main.form.setMousePointer(forms::kDefaultPointer);
-  for (forms::Control& slot : main.Image1) ClearSlot(slot);
+  for (const forms::Image& slot : main.Image1) ClearSlot(slot);
   ShowPageStatus(program);
 }
 
@@ -25,7 +25,7 @@ void ShowEmptyFolder(Program& program) {
 
 void ScanFolder(Program& program) {
   MainWindow& main = program.ZodiViva();
-  forms::Control& label = main.Label1;
+  const forms::Label& label = main.Label1;
   label.setCaption("Now Loading...");
   main.form.setMousePointer(forms::kHourglass);
   label.refresh();
@@ -53,8 +53,8 @@ void ScanFolder(Program& program) {
 
 void Drive1Change(Program& program) {
   MainWindow& main = program.ZodiViva();
-  forms::Control& drive = main.Drive1;
-  forms::Control& dir = main.Dir1;
+  const forms::DriveList& drive = main.Drive1;
+  const forms::FolderList& dir = main.Dir1;
   forms::attempt([&] { dir.setPathToDrive(drive.drive()); },
                  [&] {
                    if (program.RecoveringDrive) return;

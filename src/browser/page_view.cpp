@@ -7,7 +7,7 @@ namespace varnelo {
 
 namespace {
 
-void LoadSlot(Program& program, forms::Control& slot, const std::string& path) {
+void LoadSlot(Program& program, const forms::Image& slot, const std::string& path) {
   slot.setTag(path);
   forms::attempt([&] { slot.setPicture(LoadPicture(program, path)); },
                  [&] {
@@ -18,7 +18,7 @@ void LoadSlot(Program& program, forms::Control& slot, const std::string& path) {
 
 }  // namespace
 
-void ClearSlot(forms::Control& slot) {
+void ClearSlot(const forms::Image& slot) {
   slot.setPicture(nullptr);
   slot.setTag(kNoData);
 }
@@ -26,7 +26,7 @@ void ClearSlot(forms::Control& slot) {
 void FillIconPage(Program& program) {
   MainWindow& main = program.ZodiViva();
   for (int k = 0; k < kSlotCount; ++k) {
-    forms::Control& slot = main.Image1[k];
+    const forms::Image& slot = main.Image1[k];
     int j = program.PageStart + k;
     if (j > 0 && j <= program.IconCount) {
       LoadSlot(program, slot, program.IconFiles[j]);

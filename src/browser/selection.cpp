@@ -10,9 +10,9 @@ namespace varnelo {
 
 namespace {
 
-bool HoldsFile(const forms::Control& slot) { return slot.tag() != kNoData; }
+bool HoldsFile(const forms::Image& slot) { return slot.tag() != kNoData; }
 
-void SelectSlot(Program& program, forms::Control& slot) {
+void SelectSlot(Program& program, const forms::Image& slot) {
   program.ZodiViva().Shape1.setFillColor(forms::kGreen);
   ZoomWindow& zoom = program.ZmForm();
   zoom.form.show();
@@ -21,13 +21,13 @@ void SelectSlot(Program& program, forms::Control& slot) {
   UpdateCmdImgs(program);
 }
 
-std::optional<forms::DraggedFile> DraggedSlot(const forms::Control& slot) {
+std::optional<forms::DraggedFile> DraggedSlot(const forms::Image& slot) {
   if (!HoldsFile(slot)) return std::nullopt;
   return DraggedFileOf(slot.tag(), slot.picture());
 }
 
 void UnfoldStatus(Program& program, MainWindow& main) {
-  forms::Control& label = main.Label1;
+  const forms::Label& label = main.Label1;
   main.Dir1.setHeight(1155);
   label.setWidth(4290);
   label.setCaption(program.CurrentFolder);
@@ -36,7 +36,7 @@ void UnfoldStatus(Program& program, MainWindow& main) {
 }
 
 void FoldStatus(Program& program, MainWindow& main) {
-  forms::Control& label = main.Label1;
+  const forms::Label& label = main.Label1;
   main.Dir1.setHeight(1380);
   label.setWidth(2055);
   label.setTag("No");
@@ -56,7 +56,7 @@ void Label1Click(Program& program, MainWindow& main) {
 
 void ShowZoomedFile(Program& program, const std::string& path) {
   ZoomWindow& zoom = program.ZmForm();
-  forms::Control& image = zoom.ZmImage1;
+  const forms::Image& image = zoom.ZmImage1;
   zoom.clipBitMap1.setPicture(image.picture());
   zoom.form.setIcon(image.picture());
   image.setDragIcon(image.picture());
@@ -75,12 +75,12 @@ void SplitSelectedPath(Program& program) {
 
 void ShowUserGreeting(Program& program) {
   if (program.User.empty()) return;
-  forms::Control& label = program.ZodiViva().Label1;
+  const forms::Label& label = program.ZodiViva().Label1;
   label.setCaption(program.User == "K7" ? "オレ様モードで起動." : "User: " + program.User);
 }
 
 void WireSelection(Program& program, MainWindow& main) {
-  for (forms::Control& slot : main.Image1) {
+  for (const forms::Image& slot : main.Image1) {
     slot.onMouseDown = [&program, &slot](const forms::MouseEvent&) {
       if (!HoldsFile(slot)) return;
       slot.setBorderStyle(1);

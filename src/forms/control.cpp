@@ -1,5 +1,7 @@
 #include "forms/control.h"
 
+#include <variant>
+
 #include "forms/error.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
@@ -21,47 +23,63 @@ std::string startFolder(platform::FileSystem& files) {
 
 }  // namespace
 
+template <class Part>
+void Control::take(const Part& part) {
+  if constexpr (requires { part.box; }) {
+    left_ = part.box.left;
+    top_ = part.box.top;
+    width_ = part.box.width;
+    height_ = part.box.height;
+  }
+  if constexpr (requires { part.x1; }) {
+    x1_ = part.x1;
+    y1_ = part.y1;
+    x2_ = part.x2;
+    y2_ = part.y2;
+    lineWidth_ = part.lineWidth;
+  }
+  if constexpr (requires { part.enabled; }) enabled_ = part.enabled;
+  if constexpr (requires { part.caption; }) caption_ = part.caption;
+  if constexpr (requires { part.back; }) back_ = part.back;
+  if constexpr (requires { part.border; }) border_ = part.border;
+  if constexpr (requires { part.fill; }) {
+    fill_ = part.fill;
+    solidFill_ = part.solidFill;
+    shape_ = part.shape;
+    indicatorOn_ = part.indicatorOn;
+  }
+  if constexpr (requires { part.font; }) {
+    font_ = {std::string(part.font.name), part.font.points, part.font.bold};
+  }
+  if constexpr (requires { part.picture; }) {
+    picture_ = bundled(form_.runtime(), part.picture);
+    dragIcon_ = bundled(form_.runtime(), part.dragIcon);
+    borderStyle_ = part.borderStyle;
+  }
+  if constexpr (requires { part.stretch; }) {
+    stretch_ = part.stretch;
+    gridColumns_ = part.gridColumns;
+    keyStop_ = part.keyStop;
+    disabledLook_ = part.disabledLook;
+  }
+  if constexpr (requires { part.value; }) value_ = part.value;
+  if constexpr (requires { part.tabIndex; }) tabIndex_ = part.tabIndex;
+  if constexpr (requires { part.cancel; }) cancel_ = part.cancel;
+  if constexpr (requires { part.statusBar; }) statusBar_ = part.statusBar;
+}
+
 Control::Control(Form& form, const ControlSpec& spec, Control* container)
     : form_(form),
-      kind_(spec.kind),
+      kind_(std::visit([](const auto& part) { return part.kKind; }, spec.part.value)),
       name_(spec.name),
       index_(spec.index),
       container_(container),
-      left_(spec.left),
-      top_(spec.top),
-      width_(spec.width),
-      height_(spec.height),
-      x1_(spec.x1),
-      y1_(spec.y1),
-      x2_(spec.x2),
-      y2_(spec.y2),
-      lineWidth_(spec.lineWidth),
       visible_(spec.visible),
-      enabled_(spec.enabled),
-      caption_(spec.caption),
       tag_(spec.tag),
-      back_(spec.back),
-      fore_(spec.fore),
-      border_(spec.border),
-      fill_(spec.fill),
-      solidFill_(spec.solidFill),
-      shape_(spec.shape),
-      font_{std::string(spec.font), spec.points, spec.bold},
-      picture_(bundled(form.runtime(), spec.picture)),
-      dragIcon_(bundled(form.runtime(), spec.dragIcon)),
-      borderStyle_(spec.borderStyle),
-      stretch_(spec.stretch),
-      value_(spec.value),
-      tabIndex_(spec.tabIndex),
-      cancel_(spec.cancel),
       spokenName_(spec.spokenName),
       key_(spec.key),
-      gridColumns_(spec.gridColumns),
-      keyStop_(spec.keyStop),
-      disabledLook_(spec.disabledLook),
-      toolTip_(spec.toolTip),
-      statusBar_(spec.statusBar),
-      indicatorOn_(spec.indicatorOn) {
+      toolTip_(spec.toolTip) {
+  std::visit([this](const auto& part) { take(part); }, spec.part.value);
   if (kind_ == ControlKind::FolderList) {
     auto& files = form.runtime().files();
     path_ = startFolder(files);

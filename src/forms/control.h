@@ -11,8 +11,9 @@ namespace forms {
 
 class Form;
 
-// One control of a window: every kind shares this class and uses the properties it needs.
-// Every change is reported to the window's view.
+// One control of a window, as the runtime stores it: every kind shares this class, which the
+// view and the scripted runner read by property; the program reaches a control through the
+// view of its kind (forms/control_views.h). Every change is reported to the window's view.
 class Control final {
  public:
   Control(Form& form, const ControlSpec& spec, Control* container);
@@ -127,33 +128,36 @@ class Control final {
  private:
   void changed();
   void openFolder(const std::string& folder);
+  // Takes the properties of the row's part; those it does not give keep the defaults below.
+  template <class Part>
+  void take(const Part& part);
 
   Form& form_;
   ControlKind kind_;
   std::string name_;
   int index_;
   Control* container_;
-  int left_, top_, width_, height_;
-  int x1_, y1_, x2_, y2_;
-  int lineWidth_;
-  bool visible_, enabled_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+  int lineWidth_ = 1;
+  bool visible_, enabled_ = true;
   std::string caption_, tag_, text_;
-  Colour back_, fore_, border_, fill_;
-  bool solidFill_;
-  ShapeKind shape_;
+  Colour back_ = kLightGrey, fore_ = kBlack, border_ = kBlack, fill_ = kBlack;
+  bool solidFill_ = false;
+  ShapeKind shape_ = ShapeKind::Rectangle;
   Font font_;
   PicturePtr picture_, dragIcon_;
-  int borderStyle_;
-  bool stretch_;
-  int value_;
-  int tabIndex_;
-  bool cancel_;
+  int borderStyle_ = 0;
+  bool stretch_ = false;
+  int value_ = 0;
+  int tabIndex_ = -1;
+  bool cancel_ = false;
   std::string spokenName_;
   KeyGesture key_;
-  int gridColumns_;
-  bool keyStop_;
+  int gridColumns_ = 0;
+  bool keyStop_ = false;
   std::string disabledLook_, toolTip_;
-  bool statusBar_;
+  bool statusBar_ = false;
   std::optional<Colour> indicatorOn_;
   std::string drive_, path_;
 };

@@ -6,26 +6,33 @@
 
 namespace varnelo {
 
-using forms::ControlSpec;
+using forms::CommandButtonPart;
+using forms::DriveListPart;
+using forms::FolderListPart;
+using forms::ImagePart;
+using forms::LabelPart;
+using forms::LinePart;
+using forms::PictureBoxPart;
+using forms::ShapePart;
 using forms::Key;
-using enum forms::ControlKind;
 
 namespace {
 
 template <std::size_t... k>
-std::array<std::reference_wrapper<forms::Control>, sizeof...(k)> addSlots(
-    forms::Form& form, std::array<std::array<int, 2>, sizeof...(k)> places,
-    std::index_sequence<k...>) {
-  return {std::ref(form.add({.kind = Image, .name = "Image1", .index = static_cast<int>(k),
-                             .left = places[k][0], .top = places[k][1], .width = 465,
-                             .height = 465, .tag = kNoData,
-                             .key = {.alsoIn = &ZoomWindow::spec}, .gridColumns = 4}))...};
+std::array<forms::Image, sizeof...(k)> addSlots(forms::Form& form,
+                                                std::array<std::array<int, 2>, sizeof...(k)> places,
+                                                std::index_sequence<k...>) {
+  return {forms::Image(form.add(
+      {.name = "Image1", .index = static_cast<int>(k),
+       .part = ImagePart{.box = {places[k][0], places[k][1], 465, 465}, .gridColumns = 4},
+       .tag = kNoData, .key = {.alsoIn = &ZoomWindow::spec}}))...};
 }
 
-forms::Control& addLine(forms::Form& form, std::string_view name, int x, int y1, int y2,
-                        forms::Colour colour, int width) {
-  return form.add({.kind = Line, .name = name, .x1 = x, .y1 = y1, .x2 = x, .y2 = y2,
-                   .border = colour, .lineWidth = width});
+forms::Line addLine(forms::Form& form, std::string_view name, int x, int y1, int y2,
+                    forms::Colour colour, int width) {
+  return forms::Line(form.add({.name = name,
+                               .part = LinePart{.x1 = x, .y1 = y1, .x2 = x, .y2 = y2,
+                                                .border = colour, .lineWidth = width}}));
 }
 
 // The looks of a picture button are hidden images named after it: Up, Dwn (Dn for the paging
@@ -75,26 +82,28 @@ std::string lookName(const PictureButtonRow& row, std::string_view look) {
 }
 
 // The visible image of a picture button, showing its released look.
-forms::Control* addButtonImage(forms::Form& form, const PictureButtonRow& row) {
-  return &form.add({.kind = Image, .name = row.name, .container = row.panel, .left = row.left,
-                    .top = row.top, .width = row.width, .height = row.height,
-                    .picture = lookName(row, "Up"), .spokenName = row.spokenName,
-                    .key = row.key, .keyStop = true,
-                    .disabledLook = row.looks == Looks::FollowingTheLamp ? lookName(row, "Off")
-                                                                          : std::string_view(),
-                    .toolTip = row.spokenName});
+forms::Image addButtonImage(forms::Form& form, const PictureButtonRow& row) {
+  const std::string up = lookName(row, "Up");
+  const std::string off = row.looks == Looks::FollowingTheLamp ? lookName(row, "Off") : "";
+  return forms::Image(form.add(
+      {.name = row.name, .container = row.panel,
+       .part = ImagePart{.box = {row.left, row.top, row.width, row.height}, .picture = up,
+                         .keyStop = true, .disabledLook = off},
+       .spokenName = row.spokenName, .toolTip = row.spokenName, .key = row.key}));
 }
 
-forms::Control* addLook(forms::Form& form, const PictureButtonRow& row, std::string_view look) {
+forms::Image addLook(forms::Form& form, const PictureButtonRow& row, std::string_view look) {
   const std::string name = lookName(row, look);
-  return &form.add({.kind = Image, .name = name, .container = row.panel, .width = row.width,
-                    .height = row.height, .visible = false, .picture = name});
+  return forms::Image(form.add(
+      {.name = name, .container = row.panel,
+       .part = ImagePart{.box = {0, 0, row.width, row.height}, .picture = name},
+       .visible = false}));
 }
 
 void addLooks(forms::Form& form, const PictureButtonRow& row, PictureButton& button) {
-  button.up = addLook(form, row, "Up");
-  button.down = addLook(form, row, row.looks == Looks::Paging ? "Dn" : "Dwn");
-  if (row.looks == Looks::FollowingTheLamp) button.off = addLook(form, row, "Off");
+  button.up.emplace(addLook(form, row, "Up"));
+  button.down.emplace(addLook(form, row, row.looks == Looks::Paging ? "Dn" : "Dwn"));
+  if (row.looks == Looks::FollowingTheLamp) button.off.emplace(addLook(form, row, "Off"));
 }
 
 }  // namespace
@@ -111,44 +120,53 @@ const forms::FormSpec& MainWindow::spec() {
 // the looks of the picture buttons behind every button.
 MainWindow::MainWindow(forms::Form& form)
     : form(form),
-      Picture1(form.add({.kind = PictureBox, .name = "Picture1", .left = 0, .top = 0,
-                         .width = 4695, .height = 540, .back = forms::kLightGrey, .tabIndex = 1,
-                         .picture = "Picture1", .dragIcon = "unreadable",
+      Picture1(form.add({.name = "Picture1",
+                         .part = PictureBoxPart{.box = {0, 0, 4695, 540},
+                                                .back = forms::kLightGrey, .picture = "Picture1",
+                                                .dragIcon = "unreadable", .tabIndex = 1},
                          .spokenName = "Tool panel"})),
-      Picture2(form.add({.kind = PictureBox, .name = "Picture2", .left = 0, .top = 2295,
-                         .width = 4695, .height = 645, .back = forms::kLightGrey, .tabIndex = 0,
-                         .picture = "Picture2", .spokenName = "Command panel"})),
-      Drive1(form.add({.kind = DriveList, .name = "Drive1", .left = 2355, .top = 555,
-                       .width = 2145, .height = 315, .back = forms::kWhite, .font = kGothicFont,
-                       .tabIndex = 2, .spokenName = "Drive"})),
-      Dir1(form.add({.kind = FolderList, .name = "Dir1", .left = 2355, .top = 900, .width = 2145,
-                     .height = 1380, .back = forms::kWhite, .font = kGothicFont, .tabIndex = 3,
+      Picture2(form.add({.name = "Picture2",
+                         .part = PictureBoxPart{.box = {0, 2295, 4695, 645},
+                                                .back = forms::kLightGrey, .picture = "Picture2",
+                                                .tabIndex = 0},
+                         .spokenName = "Command panel"})),
+      Drive1(form.add({.name = "Drive1",
+                       .part = DriveListPart{.box = {2355, 555, 2145, 315}, .back = forms::kWhite,
+                                             .font = {.name = kGothicFont}, .tabIndex = 2},
+                       .spokenName = "Drive"})),
+      Dir1(form.add({.name = "Dir1",
+                     .part = FolderListPart{.box = {2355, 900, 2145, 1380}, .back = forms::kWhite,
+                                            .font = {.name = kGothicFont}, .tabIndex = 3},
                      .spokenName = "Folder"})),
-      Image2(form.add({.kind = Image, .name = "Image2", .left = 2295, .top = 540, .width = 2220,
-                       .height = 1755, .tag = "No", .visible = false, .enabled = false,
-                       .picture = "Image2", .spokenName = "About Varnelo"})),
-      Label1(form.add({.kind = Label, .name = "Label1", .left = 225, .top = 2070, .width = 4290,
-                       .height = 240, .caption = "Label1", .tag = "No", .font = kGothicFont,
-                       .bold = true, .tabIndex = 4, .statusBar = true})),
+      Image2(form.add({.name = "Image2",
+                       .part = ImagePart{.box = {2295, 540, 2220, 1755}, .enabled = false,
+                                         .picture = "Image2"},
+                       .tag = "No", .visible = false, .spokenName = "About Varnelo"})),
+      Label1(form.add({.name = "Label1",
+                       .part = LabelPart{.box = {225, 2070, 4290, 240}, .caption = "Label1",
+                                         .font = {.name = kGothicFont, .bold = true},
+                                         .tabIndex = 4, .statusBar = true},
+                       .tag = "No"})),
       Image1(addSlots(form,
                       {{{240, 555}, {765, 555}, {1260, 555}, {1770, 555},
                         {240, 1065}, {750, 1065}, {1260, 1065}, {1770, 1065},
                         {240, 1575}, {750, 1575}, {1260, 1575}, {1770, 1575}}},
                       std::make_index_sequence<kSlotCount>())),
-      cmdSend(form.add({.kind = CommandButton, .name = "cmdSend", .left = 4260, .top = 2070,
-                        .width = 210, .height = 225, .visible = false, .tabIndex = 5,
-                        .spokenName = "Send"})),
+      cmdSend(form.add({.name = "cmdSend",
+                        .part = CommandButtonPart{.box = {4260, 2070, 210, 225}, .tabIndex = 5},
+                        .visible = false, .spokenName = "Send"})),
       Line1(addLine(form, "Line1", 0, 270, 4110, forms::kWhite, 1)),
       Line2(addLine(form, "Line2", 180, 210, 3960, forms::kDarkGrey, 2)),
       Line3(addLine(form, "Line3", 4545, 420, 4110, forms::kWhite, 2)),
       Line4(addLine(form, "Line4", 4710, 375, 3990, forms::kDarkGrey, 2)),
-      Shape1(form.add({.kind = Shape, .name = "Shape1", .container = "Picture2", .left = 2355,
-                       .top = 120, .width = 135, .height = 105, .border = forms::kDarkGrey,
-                       .fill = forms::kBlack, .solidFill = true,
-                       .shape = forms::ShapeKind::Circle, .spokenName = "Icon open",
-                       .indicatorOn = forms::kGreen})) {
+      Shape1(form.add({.name = "Shape1", .container = "Picture2",
+                       .part = ShapePart{.box = {2355, 120, 135, 105}, .border = forms::kDarkGrey,
+                                         .fill = forms::kBlack, .solidFill = true,
+                                         .shape = forms::ShapeKind::Circle,
+                                         .indicatorOn = forms::kGreen},
+                       .spokenName = "Icon open"})) {
   for (const PictureButtonRow& row : kPictureButtons) {
-    (this->*row.button).image = addButtonImage(form, row);
+    (this->*row.button).image.emplace(addButtonImage(form, row));
   }
   for (const PictureButtonRow& row : kPictureButtons) addLooks(form, row, this->*row.button);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "forms/control_views.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
 
@@ -27,10 +27,7 @@ constexpr int kMainHeight = 2940;
 // that hold its looks. A button that does not follow the lamp has no off look. Bound by the
 // window's table of picture buttons, which adds the looks behind every button.
 struct PictureButton {
-  forms::Control* image = nullptr;
-  forms::Control* up = nullptr;
-  forms::Control* down = nullptr;
-  forms::Control* off = nullptr;
+  std::optional<forms::Image> image, up, down, off;
 };
 
 struct MainWindow {
@@ -40,19 +37,19 @@ struct MainWindow {
   std::vector<PictureButton*> pictureButtons();
 
   forms::Form& form;
-  forms::Control& Picture1;
-  forms::Control& Picture2;
-  forms::Control& Drive1;
-  forms::Control& Dir1;
-  forms::Control& Image2;
-  forms::Control& Label1;
-  std::array<std::reference_wrapper<forms::Control>, kSlotCount> Image1;
-  forms::Control& cmdSend;
-  forms::Control& Line1;
-  forms::Control& Line2;
-  forms::Control& Line3;
-  forms::Control& Line4;
-  forms::Control& Shape1;
+  forms::PictureBox Picture1;
+  forms::PictureBox Picture2;
+  forms::DriveList Drive1;
+  forms::FolderList Dir1;
+  forms::Image Image2;
+  forms::Label Label1;
+  std::array<forms::Image, kSlotCount> Image1;
+  forms::CommandButton cmdSend;
+  forms::Line Line1;
+  forms::Line Line2;
+  forms::Line Line3;
+  forms::Line Line4;
+  forms::Shape Shape1;
   PictureButton cmdExitImg, setImg, cmdHelpImg, cmdAboutImg, ScanBImg, ScanFImg, cmdClipImg,
       cmdResetImg, cmdIconicImg, cmdZoomImg;
 };
@@ -62,8 +59,8 @@ struct ZoomWindow {
   static const forms::FormSpec& spec();
 
   forms::Form& form;
-  forms::Control& ZmImage1;
-  forms::Control& clipBitMap1;
+  forms::Image ZmImage1;
+  forms::PictureBox clipBitMap1;
 };
 
 struct SettingsWindow {
@@ -71,20 +68,20 @@ struct SettingsWindow {
   static const forms::FormSpec& spec();
 
   forms::Form& form;
-  forms::Control& Label1;
-  forms::Control& Text1;
-  forms::Control& Frame1;
-  forms::Control& Option1;
-  forms::Control& Option2;
-  forms::Control& Option3;
-  forms::Control& Check2;
-  forms::Control& Check1;
-  forms::Control& cmdSetOk;
-  forms::Control& cmdCan;
-  forms::Control& Shape1;
-  forms::Control& Line2;
-  forms::Control& Line3;
-  std::array<std::reference_wrapper<forms::Control>, 4> Line1;
+  forms::Label Label1;
+  forms::TextBox Text1;
+  forms::Frame Frame1;
+  forms::OptionButton Option1;
+  forms::OptionButton Option2;
+  forms::OptionButton Option3;
+  forms::CheckBox Check2;
+  forms::CheckBox Check1;
+  forms::CommandButton cmdSetOk;
+  forms::CommandButton cmdCan;
+  forms::Shape Shape1;
+  forms::Line Line2;
+  forms::Line Line3;
+  std::array<forms::Line, 4> Line1;
 };
 
 // A window of the program through its handle: opened, found and closed by it, never by name.

@@ -3,7 +3,8 @@
 
 namespace varnelo {
 
-using enum forms::ControlKind;
+using forms::ImagePart;
+using forms::PictureBoxPart;
 
 const forms::FormSpec& ZoomWindow::spec() {
   static const forms::FormSpec spec{.name = "ZmForm", .caption = "Zoom [Varnelo]",
@@ -13,12 +14,13 @@ const forms::FormSpec& ZoomWindow::spec() {
 
 ZoomWindow::ZoomWindow(forms::Form& form)
     : form(form),
-      ZmImage1(form.add({.kind = Image, .name = "ZmImage1", .left = 0, .top = 0, .width = 1440,
-                         .height = 1440, .stretch = true,
-                         .key = {forms::Key::Return, forms::Gesture::DoubleClick},
-                         .keyStop = true})),
-      clipBitMap1(form.add({.kind = PictureBox, .name = "clipBitMap1", .left = 2220, .top = 300,
-                            .width = 510, .height = 510, .back = forms::kDefaultBack,
-                            .visible = false, .enabled = false, .borderStyle = 1})) {}
+      ZmImage1(form.add({.name = "ZmImage1",
+                         .part = ImagePart{.box = {0, 0, 1440, 1440}, .stretch = true,
+                                           .keyStop = true},
+                         .key = {forms::Key::Return, forms::Gesture::DoubleClick}})),
+      clipBitMap1(form.add({.name = "clipBitMap1",
+                            .part = PictureBoxPart{.box = {2220, 300, 510, 510}, .enabled = false,
+                                                   .back = forms::kDefaultBack, .borderStyle = 1},
+                            .visible = false})) {}
 
 }  // namespace varnelo

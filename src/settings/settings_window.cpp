@@ -13,22 +13,20 @@ namespace varnelo {
 namespace {
 
 // The three font style options, in the order of kFontStyles.
-std::array<forms::Control*, 3> StyleOptions(SettingsWindow& settings) {
+std::array<forms::OptionButton*, 3> StyleOptions(SettingsWindow& settings) {
   return {&settings.Option1, &settings.Option2, &settings.Option3};
 }
 
 void ApplyStyleToSettings(Program& program, SettingsWindow& settings, const std::string& style) {
   program.FontName = style;
   std::string font = fontOfStyle(style);
-  for (forms::Control* control :
-       {&settings.Label1, &settings.Text1, &settings.Check1, &settings.Check2, &settings.cmdSetOk,
-        &settings.cmdCan, &settings.Frame1, &settings.Option1, &settings.Option2,
-        &settings.Option3}) {
-    control->setFontName(font);
-  }
+  const auto setFontName = [&font](const auto&... controls) { (controls.setFontName(font), ...); };
+  setFontName(settings.Label1, settings.Text1, settings.Check1, settings.Check2, settings.cmdSetOk,
+              settings.cmdCan, settings.Frame1, settings.Option1, settings.Option2,
+              settings.Option3);
 }
 
-bool Ticked(const forms::Control& box) { return box.value() == 1; }
+bool Ticked(const forms::CheckBox& box) { return box.value() == 1; }
 
 void LoadSettingsWindow(Program& program, SettingsWindow& settings) {
   settings.form.setLeft(program.SetLeft.value_or(0));
@@ -88,12 +86,12 @@ void BuildSettingsWindow(Program& program, SettingsWindow& settings) {
   settings.form.onLoad = [&program, &settings] { LoadSettingsWindow(program, settings); };
   settings.form.onActivate = [&program, &settings] { settings.Text1.setText(program.Editor); };
   settings.Text1.onChange = [&program, &settings] { program.Editor = settings.Text1.text(); };
-  forms::Control& sound = settings.Check2;
+  const forms::CheckBox& sound = settings.Check2;
   sound.onClick = [&sound] {
     sound.setCaption(sound.value() == 1 ? "Sound (ON)" : "Sound (OFF)");
   };
   for (std::size_t k = 0; k < kFontStyles.size(); ++k) {
-    forms::Control& option = *StyleOptions(settings)[k];
+    const forms::OptionButton& option = *StyleOptions(settings)[k];
     option.onClick = [&program, &settings, &option, k] {
       if (option.value() != 0) ApplyStyleToSettings(program, settings, std::string(kFontStyles[k].code));
     };

@@ -1,6 +1,5 @@
 #include "shell/commands.h"
 
-#include "forms/picture_box_image.h"
 #include "program/lamp.h"
 #include "sound/play_wave.h"
 #include "zoom/zoom_window.h"
@@ -24,7 +23,7 @@ void cmdZoom(Program& program) {
 void cmdClip(Program& program) {
   if (!LampLit(program)) return;
   program.sys.clipboard.clear();
-  program.sys.clipboard.setBitmap(forms::pictureBoxImage(program.ZmForm().clipBitMap1));
+  program.sys.clipboard.setBitmap(program.ZmForm().clipBitMap1.shownImage());
 }
 
 void cmdIconic(Program& program) {

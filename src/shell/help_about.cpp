@@ -18,7 +18,7 @@ const char* const kMottoes[] = {
 };
 
 void AboutOn(Program& program, MainWindow& main) {
-  forms::Control& about = main.Image2;
+  const forms::Image& about = main.Image2;
   PlayWave(program, "PO.WAV");
   main.Drive1.setVisible(false);
   main.Dir1.setVisible(false);
@@ -31,7 +31,7 @@ void AboutOn(Program& program, MainWindow& main) {
 }
 
 void AboutOff(Program& program, MainWindow& main) {
-  forms::Control& about = main.Image2;
+  const forms::Image& about = main.Image2;
   main.Drive1.setVisible(true);
   main.Dir1.setVisible(true);
   about.zorder(1);

@@ -35,13 +35,13 @@ const ButtonAction kButtons[] = {
 
 void ShowDownLook(PictureButton& button) { button.image->setPicture(button.down->picture()); }
 
-bool Outside(const forms::Control& image, const forms::MouseEvent& event) {
+bool Outside(const forms::Image& image, const forms::MouseEvent& event) {
   return event.x < 0 || event.x > image.width() || event.y < 0 || event.y > image.height();
 }
 
 void Wire(Program& program, MainWindow& main, const ButtonAction& action) {
   PictureButton& button = main.*action.button;
-  forms::Control& image = *button.image;
+  const forms::Image& image = *button.image;
   image.onMouseDown = [&main, &button, &action](const forms::MouseEvent&) {
     if (action.paging) main.Label1.setCaption("Now Loading...");
     ShowDownLook(button);

@@ -39,7 +39,7 @@ void ZmImage1DblClick(Program& program, ZoomWindow& zoom) {
 }  // namespace
 
 void BuildZoomWindow(Program& program, ZoomWindow& zoom) {
-  forms::Control& image = zoom.ZmImage1;
+  const forms::Image& image = zoom.ZmImage1;
   zoom.form.onLoad = [&program, &zoom] { LoadZoomWindow(program, zoom); };
   zoom.form.onUnload = [&program, &zoom](bool&) { UnloadZoomWindow(program, zoom); };
   image.onClick = [&program] { PlayWave(program, "TOUCH.WAV"); };

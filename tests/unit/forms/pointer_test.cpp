@@ -119,8 +119,8 @@ class Pointer : public ::testing::Test {
   NoPictures pictures;
   forms::Runtime runtime{files, pictures};
   forms::Form form{runtime, forms::FormSpec{.name = "Test"}};
-  forms::Control& a = form.add({.kind = forms::ControlKind::Image, .name = "A"});
-  forms::Control& b = form.add({.kind = forms::ControlKind::Image, .name = "B"});
+  forms::Control& a = form.add({.name = "A", .part = forms::ImagePart{}});
+  forms::Control& b = form.add({.name = "B", .part = forms::ImagePart{}});
   std::vector<std::string> log;
 };
 

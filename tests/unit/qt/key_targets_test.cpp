@@ -36,8 +36,8 @@ TEST_F(KeyTargets, EachKeyPressesTheControlOfItsWindowOrTheOneLentToIt) {
               c.control ? std::string(c.control) : std::string("(none)"))
         << c.window.name() << ", key " << static_cast<int>(c.key);
   }
-  EXPECT_TRUE(forms::lendsKeyTo(program.ZodiViva().Image1[0], zoom));
-  EXPECT_FALSE(forms::lendsKeyTo(program.ZodiViva().Image1[0], settings));
+  EXPECT_TRUE(forms::lendsKeyTo(main.control("Image1", 0), zoom));
+  EXPECT_FALSE(forms::lendsKeyTo(main.control("Image1", 0), settings));
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ TEST(PictureBoxImage, IsTheDrawingAreaWithThePictureOnTheBackground) {
   qt::QtPictures pictures{varnelo::kLargestZoomImage};
   forms::Runtime runtime(files, pictures);
   forms::Form form(runtime, forms::FormSpec{.name = "Test"});
-  forms::Control& box = form.add({.kind = forms::ControlKind::PictureBox, .name = "box",
-                                   .width = 510, .height = 510, .back = 0x00336699,
-                                   .borderStyle = 1});
+  forms::Control& box = form.add(
+      {.name = "box", .part = forms::PictureBoxPart{.box = {0, 0, 510, 510}, .back = 0x00336699,
+                                                    .borderStyle = 1}});
 
   forms::Bitmap picture{.width = 2, .height = 1, .argb = {0xFFFF0000, 0x00FFFFFF}};
   box.setPicture(std::make_shared<const forms::Picture>(forms::Picture{picture, "test"}));
