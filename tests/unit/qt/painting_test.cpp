@@ -1,4 +1,5 @@
-#include "qt/view/painting.h"
+#include "qt/view/painting_thread.h"
+#include "qt/view/picture_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "program/font_names.h"
-#include "qt/app/program_fonts.h"
-#include "qt/view/painting.h"
+#include "qt/view/window_fonts.h"
 
 namespace {
 
 class WindowFonts : public ::testing::Test {
  protected:
-  WindowFonts() { qt::installFonts(qt::programFonts()); }
+  WindowFonts() { qt::installFontFaces(varnelo::windowFontFaces()); }
 
   int argc_ = 1;
   char name_[11] = "unit_tests";
