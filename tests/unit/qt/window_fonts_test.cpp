@@ -55,6 +55,14 @@ TEST_F(WindowFonts, EachNameIsDrawnWithTheFamilyQtWouldPick) {
   }
 }
 
+// The view knows installed fonts to stand in for each font the program declares: a name spelled
+// otherwise on either side would be drawn with whatever Qt falls back to.
+TEST_F(WindowFonts, EachFaceTheProgramDeclaresHasStandIns) {
+  for (const forms::FontFace& face : varnelo::windowFontFaces()) {
+    EXPECT_FALSE(QFont::substitutes(QString::fromStdString(face.name)).isEmpty()) << face.name;
+  }
+}
+
 // The view takes the faces from the runtime that it draws: a face declared always bold is
 // drawn bold from the first window the view is told of, and a face declared plain stays so.
 TEST_F(WindowFonts, AFaceTheRuntimeCarriesAsBoldIsDrawnBoldOnceAWindowIsMade) {
