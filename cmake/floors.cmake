@@ -50,16 +50,18 @@ varnelo_floor(varnelo_program_base FOLDERS program
 varnelo_floor(varnelo_program FOLDERS shell browser zoom settings sound
   LINKS varnelo_program_base varnelo_forms varnelo_system varnelo_formats)
 
-# The Qt side, in rooms of its own: the services backed by Qt, then the view of the forms,
-# which sees no part of the program: what it needs of it, the app hands it as data. The app
+# The Qt side, in rooms of its own: the services backed by Qt and, beside them, the view of the
+# forms, which sees neither the services nor any part of the program: what it needs of the
+# program, the program declares to the forms runtime. The app
 # wires a run of the program and is the only Qt room that links the program's floors; the
 # scripted input, beside it, the only one that uses Qt's private API: it enters where the
 # window system's input does (Debian qt6-base-private-dev).
-set(QT_FLOOR_BASE varnelo_forms varnelo_system varnelo_formats Qt6::Widgets)
+# Below both the services and the view, the Qt forms of the platform's pictures.
+varnelo_floor(varnelo_qt_images FOLDERS qt/images LINKS varnelo_formats Qt6::Gui)
+set(QT_FLOOR_BASE varnelo_qt_images varnelo_forms varnelo_system varnelo_formats Qt6::Widgets)
 varnelo_floor(varnelo_qt_services FOLDERS qt/services LINKS ${QT_FLOOR_BASE})
 # The view reads the X display's window manager through Qt's own connection (Xlib).
-varnelo_floor(varnelo_qt_view FOLDERS qt/view LINKS varnelo_qt_services ${QT_FLOOR_BASE}
-  PRIVATE_LINKS X11::X11)
+varnelo_floor(varnelo_qt_view FOLDERS qt/view LINKS ${QT_FLOOR_BASE} PRIVATE_LINKS X11::X11)
 set_target_properties(varnelo_qt_view PROPERTIES AUTOMOC ON)
 varnelo_floor(varnelo_qt_app FOLDERS qt/app
   LINKS varnelo_program varnelo_program_base varnelo_qt_view varnelo_qt_services ${QT_FLOOR_BASE})

@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "forms/font_faces.h"
 #include "forms/form.h"
 #include "forms/view.h"
 
@@ -49,6 +51,10 @@ class Runtime final {
   void end();
   bool ended() const { return ended_; }
 
+  // The fonts that the windows name, as the program declares them to the view.
+  void declareFontFaces(FontFaces faces) { fontFaces_ = std::move(faces); }
+  const FontFaces& fontFaces() const { return fontFaces_; }
+
   platform::FileSystem& files() const { return files_; }
   platform::Pictures& pictures() const { return pictures_; }
 
@@ -76,6 +82,7 @@ class Runtime final {
   platform::FileSystem& files_;
   platform::Pictures& pictures_;
   View* view_ = nullptr;
+  FontFaces fontFaces_;
   std::map<std::string, Slot, std::less<>> slots_;
   mutable std::map<std::string, PicturePtr, std::less<>> bundled_;
   bool ended_ = false;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "forms/font_faces.h"
 
 namespace varnelo {
 
@@ -10,6 +13,14 @@ namespace varnelo {
 inline constexpr std::string_view kGothicFont = "ＭＳ ゴシック";
 inline constexpr std::string_view kSystemFont = "System";
 inline constexpr std::string_view kTerminalFont = "Terminal";
+
+// The three as the windows' runtime is told of them: the System font of the original desktop is
+// always bold.
+inline forms::FontFaces windowFontFaces() {
+  return {{std::string(kGothicFont)},
+          {std::string(kSystemFont), true},
+          {std::string(kTerminalFont)}};
+}
 
 // A font style as the settings keep it, and the font it gives.
 struct FontStyle {

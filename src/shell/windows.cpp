@@ -4,6 +4,7 @@
 #include "browser/folder_scan.h"
 #include "browser/page_view.h"
 #include "browser/selection.h"
+#include "program/font_names.h"
 #include "settings/settings_window.h"
 #include "shell/commands.h"
 #include "shell/help_about.h"
@@ -53,6 +54,7 @@ void defineWindow(Program& program, WindowHandle<Window>& handle,
 
 void defineWindows(Program& program) {
   program.forms.onFailure = [&program](const std::string& what) { ReportFailure(program, what); };
+  program.forms.declareFontFaces(windowFontFaces());
   defineWindow(program, program.mainWindow, BuildMainWindow);
   defineWindow(program, program.zoomWindow, BuildZoomWindow);
   defineWindow(program, program.settingsWindow, BuildSettingsWindow);

@@ -7,7 +7,7 @@
 
 #include "platform/formats/file_uri.h"
 #include "platform/formats/icon_file.h"
-#include "platform/formats/regular_file.h"
+#include "platform/formats/picture_file.h"
 #include "platform/formats/scaled_bitmap.h"
 #include "platform/system/icon_entry.h"
 #include "platform/system/png_file.h"
@@ -15,8 +15,7 @@
 namespace thumbnailer {
 
 platform::Result<platform::Bitmap> iconThumbnail(const std::string& path, int side) {
-  const platform::Result<std::string> file =
-      platform::readRegularFile(path, platform::kMaxPictureFileBytes);
+  const platform::Result<std::string> file = platform::readPictureFile(path);
   if (!file) return platform::Failure{file.cause()};
   const platform::Result<platform::IconImage> entry = platform::chooseThumbnailImage(*file, side);
   if (!entry) return platform::Failure{path + ": " + entry.cause()};

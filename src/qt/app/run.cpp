@@ -6,8 +6,7 @@
 
 #include "platform/system/program_arguments.h"
 #include "platform/system/x_display.h"
-#include "qt/app/program_fonts.h"
-#include "qt/view/painting.h"
+#include "qt/view/painting_thread.h"
 
 namespace qt {
 namespace {
@@ -79,7 +78,6 @@ Run::Run(std::vector<std::string> qtWords)
     : qtArguments_(std::move(qtWords)),
       application_(std::make_unique<QApplication>(qtArguments_.count(), qtArguments_.values())),
       system_(std::make_unique<SystemServices>()) {
-  installFonts(programFonts());
   keepOnePaintingThread();
 }
 

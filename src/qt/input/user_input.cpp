@@ -17,7 +17,7 @@
 #include "platform/formats/letter_case.h"
 #include "qt/view/folder_list_widget.h"
 #include "qt/view/forms_events.h"
-#include "qt/view/painting.h"
+#include "qt/view/pixels.h"
 
 namespace qt {
 

@@ -19,6 +19,7 @@
 #include "forms/types.h"
 #include "platform/formats/icon_dib.h"
 #include "platform/formats/icon_file.h"
+#include "platform/formats/picture_file.h"
 #include "platform/formats/regular_file.h"
 #include "platform/system/gif_image.h"
 #include "platform/system/icon_entry.h"
@@ -208,7 +209,7 @@ platform::LaterBitmap wholeLater(const std::string& path, std::string_view bytes
   const std::size_t digest = std::hash<std::string_view>{}(bytes);
   return platform::LaterBitmap([path, size, digest, largest]() -> platform::Bitmap {
     try {
-      const platform::Result<std::string> file = readPictureFile(path);
+      const platform::Result<std::string> file = platform::readPictureFile(path);
       const bool same = file && file->size() == size &&
                         std::hash<std::string_view>{}(*file) == digest;
       if (!same) return {};
@@ -263,10 +264,6 @@ platform::Result<platform::PicturePtr> QtPictures::decode(std::string_view bytes
   } catch (const std::bad_alloc&) {
     return refused(source, "not enough memory for the picture");
   }
-}
-
-platform::Result<std::string> readPictureFile(const std::string& path) {
-  return platform::readRegularFile(path, platform::kMaxPictureFileBytes);
 }
 
 }  // namespace qt

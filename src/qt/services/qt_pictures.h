@@ -5,7 +5,6 @@
 
 #include "platform/formats/icon_file.h"
 #include "platform/formats/picture_cache.h"
-#include "platform/formats/regular_file.h"
 #include "platform/system/pictures.h"
 
 namespace qt {
@@ -26,8 +25,5 @@ class QtPictures final : public platform::Pictures {
   int largestSide_;  // in logical pixels
   platform::PictureCache kept_;
 };
-
-// The file at PATH read as a picture file is: whole, regular, within the size limit.
-platform::Result<std::string> readPictureFile(const std::string& path);
 
 }  // namespace qt

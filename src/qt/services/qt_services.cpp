@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "forms/types.h"
-#include "qt/services/bitmap_image.h"
+#include "qt/images/bitmap_image.h"
 
 namespace qt {
 

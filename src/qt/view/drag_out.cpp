@@ -6,8 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "qt/services/bitmap_image.h"
-#include "qt/view/painting.h"
+#include "qt/images/bitmap_image.h"
 
 namespace qt {
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "qt/view/fresh_presses.h"
-#include "qt/view/painting.h"
+#include "qt/view/pixels.h"
 #include "qt/view/spoken_control.h"
 
 namespace qt {

@@ -17,15 +17,17 @@
 #include "forms/runtime.h"
 #include "platform/formats/file_uri.h"
 #include "platform/system/filesystem.h"
-#include "qt/services/bitmap_image.h"
+#include "qt/images/bitmap_image.h"
+#include "qt/view/colours.h"
 #include "qt/view/drive_list_widget.h"
 #include "qt/view/focus_stop.h"
 #include "qt/view/folder_list_widget.h"
 #include "qt/view/forms_events.h"
-#include "qt/view/painting.h"
+#include "qt/view/pixels.h"
 #include "qt/view/screen_placement.h"
 #include "qt/view/surface.h"
 #include "qt/view/surface_accessible.h"
+#include "qt/view/window_fonts.h"
 
 namespace qt {
 

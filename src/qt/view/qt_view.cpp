@@ -4,9 +4,10 @@
 #include <QEventLoop>
 
 #include "qt/view/form_window.h"
-#include "qt/view/painting.h"
+#include "qt/view/pixels.h"
 #include "qt/view/surface.h"
 #include "qt/view/surface_accessible.h"
+#include "qt/view/window_fonts.h"
 
 namespace qt {
 
@@ -35,7 +36,11 @@ FormWindow* QtView::realize(const forms::Form& form) {
   return entry.window.get();
 }
 
-void QtView::created(forms::Form& form) { windows_[&form] = Entry{&form, nullptr}; }
+void QtView::created(forms::Form& form) {
+  // The program declares its fonts before it makes a window; installing them again changes nothing.
+  installFontFaces(runtime_.fontFaces());
+  windows_[&form] = Entry{&form, nullptr};
+}
 
 void QtView::changed(forms::Form& form) {
   if (FormWindow* window = find(form)) {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/formats/icon_file.h"
-#include "qt/services/qt_pictures.h"
+#include "platform/formats/picture_file.h"
 
 namespace qt {
 
@@ -20,7 +20,7 @@ QString sizeText(int width, int height) {
 
 QString slotToolTip(const std::string& path) {
   const QString name = QString::fromStdString(path.substr(path.rfind('/') + 1));
-  const platform::Result<std::string> file = readPictureFile(path);
+  const platform::Result<std::string> file = platform::readPictureFile(path);
   std::set<std::pair<int, int>> sizes;
   if (file) {
     for (const platform::IconImage& image : platform::readableIconImages(*file)) {

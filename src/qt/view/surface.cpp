@@ -5,11 +5,16 @@
 #include <QPointer>
 #include <QToolTip>
 
+#include "qt/view/colours.h"
 #include "qt/view/drag_out.h"
 #include "qt/view/forms_events.h"
+#include "qt/view/graphical_hits.h"
+#include "qt/view/graphical_painting.h"
 #include "qt/view/keyboard_cursor.h"
-#include "qt/view/painting.h"
+#include "qt/view/picture_drawing.h"
+#include "qt/view/pixels.h"
 #include "qt/view/slot_tooltip.h"
+#include "qt/view/window_fonts.h"
 
 namespace qt {
 

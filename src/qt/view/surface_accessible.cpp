@@ -6,12 +6,12 @@
 #include <QWindow>
 
 #include "forms/gestures.h"
+#include "qt/view/focus_stop.h"
+#include "qt/view/focus_stop_accessible.h"
 #include "qt/view/form_window.h"
 #include "qt/view/keyboard_cursor.h"
 #include "qt/view/option_accessible.h"
-#include "qt/view/focus_stop.h"
-#include "qt/view/focus_stop_accessible.h"
-#include "qt/view/painting.h"
+#include "qt/view/pixels.h"
 #include "qt/view/spoken_control.h"
 #include "qt/view/surface.h"
 

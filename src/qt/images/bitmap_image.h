@@ -2,11 +2,11 @@
 
 #include <QImage>
 
-#include "forms/types.h"
+#include "platform/formats/picture.h"
 
 namespace qt {
 
 // The bitmap as an image; a null image when there is no memory for it.
-QImage imageOf(const forms::Bitmap& bitmap);
+QImage imageOf(const platform::Bitmap& bitmap);
 
 }  // namespace qt

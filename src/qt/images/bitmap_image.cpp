@@ -1,4 +1,4 @@
-#include "qt/services/bitmap_image.h"
+#include "qt/images/bitmap_image.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,7 +6,7 @@
 
 namespace qt {
 
-QImage imageOf(const forms::Bitmap& bitmap) {
+QImage imageOf(const platform::Bitmap& bitmap) {
   QImage image(bitmap.width, bitmap.height, QImage::Format_ARGB32);
   if (image.isNull()) return image;
   for (int y = 0; y < bitmap.height; ++y) {
