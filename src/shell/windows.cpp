@@ -4,6 +4,7 @@
 #include "browser/folder_scan.h"
 #include "browser/page_view.h"
 #include "browser/selection.h"
+#include "forms/gestures.h"
 #include "settings/settings_window.h"
 #include "shell/commands.h"
 #include "shell/help_about.h"
@@ -58,11 +59,15 @@ void defineWindows(Program& program) {
   defineWindow(program, program.settingsWindow, BuildSettingsWindow);
 }
 
+// The start and the stop are set off from outside the program, as input is: a failure of the
+// load or unload steps is reported, and the window is shown all the same.
 void Start(Program& program) {
-  MainWindow& main = program.ZodiViva();
-  if (!program.forms.ended()) main.form.show();
+  forms::deliver(program.forms, [&program] { program.ZodiViva(); });
+  if (!program.forms.ended()) program.ZodiViva().form.show();
 }
 
-void Stop(Program& program) { program.mainWindow.close(); }
+void Stop(Program& program) {
+  forms::deliver(program.forms, [&program] { program.mainWindow.close(); });
+}
 
 }  // namespace varnelo
