@@ -321,7 +321,7 @@ void FormWindow::changeEvent(QEvent* event) {
     if (isMinimized() && !form_.minButton()) return bringBack();
     forms::changeWindowState(form_, isMinimized() ? forms::kMinimized : forms::kNormal);
   } else if (event->type() == QEvent::ActivationChange) {
-    // A window left with a button held gets no release: the press ends here.
+    // Losing the focus ends a press held on the window, without a click.
     if (!isActiveWindow()) letGoOfPresses();
     if (!detached_) forms::changeActivation(form_, isActiveWindow());
   }
