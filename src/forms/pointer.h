@@ -40,8 +40,8 @@ class Pointer final {
   // The second press of a double click, which the window system gives in place of a press.
   void doubleClick(const PointerPlace& place, int button);
   // Ends the press without a click: the pressed control gets its mouse up, of the buttons held,
-  // where the pointer was last seen. Asked while a handler of the pointer's
-  // runs (one that opened a modal window), the press ends once that handler has returned.
+  // where the pointer was last seen. Asked while a handler of the pointer's runs (one that
+  // opened a modal window), the press ends once that handler has returned.
   void letGo();
   // The window is gone: what was pressed is dropped without an event.
   void forget();

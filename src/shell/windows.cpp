@@ -60,7 +60,8 @@ void defineWindows(Program& program) {
 }
 
 // The start and the stop are set off from outside the program, as input is: a failure of the
-// load or unload steps is reported, and the window is shown all the same.
+// load steps is reported and the window shown all the same; one of the unload steps is
+// reported and leaves the window open.
 void Start(Program& program) {
   forms::deliver(program.forms, [&program] { program.ZodiViva(); });
   if (!program.forms.ended()) program.ZodiViva().form.show();
