@@ -1,5 +1,6 @@
 #include "forms/gestures.h"
 
+#include <exception>
 #include <string>
 
 #include "forms/form.h"
@@ -18,6 +19,14 @@ bool stillOpen(Runtime& runtime, const std::string& window, const Form* form) {
 }
 
 }  // namespace
+
+void deliver(Runtime& runtime, const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& failure) {
+    runtime.reportFailure(failure.what());
+  }
+}
 
 void clickControl(Control& control) {
   Runtime& runtime = control.form().runtime();

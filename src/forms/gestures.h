@@ -1,6 +1,6 @@
 #pragma once
 
-#include <exception>
+#include <functional>
 #include <utility>
 
 #include "forms/control.h"
@@ -8,17 +8,16 @@
 
 namespace forms {
 
-// Runs a control's or a window's HANDLER, when it has one, with ARGUMENTS. The handler is a
-// copy of its own: a handler may close the window that holds it. A failure that no trap of the
-// handler caught ends the handler and is reported through RUNTIME, never let through.
+// Runs ACTION, which the user or the window system set off and which runs the program's
+// handlers: a failure that leaves them, no trap of theirs having caught it, is reported through
+// RUNTIME and goes no further.
+void deliver(Runtime& runtime, const std::function<void()>& action);
+
+// Runs a control's or a window's HANDLER, when it has one, with ARGUMENTS, as deliver does. The
+// handler is a copy of its own: a handler may close the window that holds it.
 template <class Handler, class... Arguments>
 void fire(Runtime& runtime, Handler handler, Arguments&&... arguments) {
-  if (!handler) return;
-  try {
-    handler(std::forward<Arguments>(arguments)...);
-  } catch (const std::exception& failure) {
-    runtime.reportFailure(failure.what());
-  }
+  if (handler) deliver(runtime, [&] { handler(std::forward<Arguments>(arguments)...); });
 }
 
 // The events of a left click at the control's centre, as the mouse gives them: mouse down,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "forms/control.h"
@@ -24,8 +25,10 @@ class PointerPlace {
 // The mouse on one surface of controls: the control pressed keeps the moves and the release
 // while a button is held; a click is the left button pressed and released over the same
 // control; a double click gives mouse down, mouse up, click, double-click, mouse up; a drag to
-// another program starts when the pointer leaves the window with the left button held. The
-// handlers may close the window: nothing of it is used after they ran.
+// another program starts when the pointer leaves the window with the left button held; a press
+// that the window lets go of (its focus or the pointer's grab lost) ends with a mouse up and no
+// click. The handlers may close the window: the view then calls forget, and nothing of the
+// window is used after they ran.
 class Pointer final {
  public:
   void press(const PointerPlace& place, int button);
@@ -36,13 +39,25 @@ class Pointer final {
   void release(const PointerPlace& place, int button, bool buttonsHeld);
   // The second press of a double click, which the window system gives in place of a press.
   void doubleClick(const PointerPlace& place, int button);
+  // Ends the press without a click: the pressed control gets its mouse up, of the buttons held,
+  // where the pointer was last seen. Asked while a handler of the pointer's runs (one that
+  // opened a modal window), the press ends once that handler has returned.
+  void letGo();
+  // The window is gone: what was pressed is dropped without an event.
+  void forget();
 
  private:
   // The file the pressed control gives when the move takes the left button out of the window.
   std::optional<DraggedFile> dragOut(const PointerPlace& place, int buttons, bool mayDragOut);
+  // Runs HANDLERS of the pointer's events, then the let go asked for meanwhile.
+  void run(const std::function<void()>& handlers);
 
   Control* pressed_ = nullptr;
+  int held_ = 0;         // the buttons of the press, summed
+  MouseEvent lastSeen_;  // the pressed control's last event
   bool afterDoubleClick_ = false;
+  int running_ = 0;
+  bool letGoAsked_ = false;
 };
 
 }  // namespace forms

@@ -78,7 +78,13 @@ void Runtime::close(std::string_view name) {
   found->closing = true;
   Form& form = *found->form;
   bool cancel = false;
-  if (form.onUnload) form.onUnload(cancel);
+  try {
+    if (form.onUnload) form.onUnload(cancel);
+  } catch (...) {
+    // Unload steps that failed leave the window open, and closable again.
+    found->closing = false;
+    throw;
+  }
   if (view_) view_->destroyed(form);
   found->form.reset();
   found->closing = false;

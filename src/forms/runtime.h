@@ -45,7 +45,8 @@ class Runtime final {
   Form* nextShown(const Form& from) const;
 
   // Runs the unload steps and destroys the window; does nothing when it is not open or is
-  // closing already.
+  // closing already. A failure of the unload steps leaves the window open and goes on to the
+  // caller.
   void close(std::string_view name);
   // The program ends.
   void end();

@@ -4,6 +4,7 @@
 #include "browser/folder_scan.h"
 #include "browser/page_view.h"
 #include "browser/selection.h"
+#include "forms/gestures.h"
 #include "program/font_names.h"
 #include "settings/settings_window.h"
 #include "shell/commands.h"
@@ -60,11 +61,16 @@ void defineWindows(Program& program) {
   defineWindow(program, program.settingsWindow, BuildSettingsWindow);
 }
 
+// The start and the stop are set off from outside the program, as input is: a failure of the
+// load steps is reported and the window shown all the same; one of the unload steps is
+// reported and leaves the window open.
 void Start(Program& program) {
-  MainWindow& main = program.ZodiViva();
-  if (!program.forms.ended()) main.form.show();
+  forms::deliver(program.forms, [&program] { program.ZodiViva(); });
+  if (!program.forms.ended()) program.ZodiViva().form.show();
 }
 
-void Stop(Program& program) { program.mainWindow.close(); }
+void Stop(Program& program) {
+  forms::deliver(program.forms, [&program] { program.mainWindow.close(); });
+}
 
 }  // namespace varnelo

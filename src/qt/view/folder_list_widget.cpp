@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 #include <QPainter>
 
-#include "forms/error.h"
+#include "forms/user_actions.h"
 #include "platform/system/filesystem.h"
 
 namespace qt {
@@ -98,13 +98,6 @@ void FolderListWidget::paintEvent(QPaintEvent* event) {
   painter.drawRect(visualItemRect(current).adjusted(0, 0, -1, -1));
 }
 
-bool FolderListWidget::open(const std::string& path) {
-  try {
-    control_.setPath(path);
-    return true;
-  } catch (const forms::Error&) {
-    return false;
-  }
-}
+bool FolderListWidget::open(const std::string& path) { return forms::openFolder(control_, path); }
 
 }  // namespace qt

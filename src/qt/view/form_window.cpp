@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "forms/runtime.h"
+#include "forms/user_actions.h"
 #include "platform/formats/file_uri.h"
 #include "platform/system/filesystem.h"
 #include "qt/images/bitmap_image.h"
@@ -51,7 +52,7 @@ QComboBox* makeDriveList(forms::Control& control, platform::FileSystem& files, Q
   }
   // Each entry keeps its drive's bytes, whatever they are.
   QObject::connect(list, &QComboBox::activated, list, [&control, list](int index) {
-    control.setDrive(list->itemData(index).toByteArray().toStdString());
+    forms::pickDrive(control, list->itemData(index).toByteArray().toStdString());
   });
   return list;
 }
@@ -177,7 +178,7 @@ QWidget* FormWindow::createWidget(forms::Control& control, QWidget* parent) {
     case TextBox: {
       auto* edit = new QLineEdit(parent);
       connect(edit, &QLineEdit::textEdited, edit, [&control](const QString& text) {
-        control.setText(text.toStdString());
+        forms::editText(control, text.toStdString());
       });
       return edit;
     }
@@ -312,7 +313,7 @@ void FormWindow::detach() {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (!detached_) form_.runtime().close(form_.name());
+  if (!detached_) forms::closeWindow(form_);
 }
 
 void FormWindow::changeEvent(QEvent* event) {
@@ -320,10 +321,22 @@ void FormWindow::changeEvent(QEvent* event) {
   if (detached_ || syncing_) return;
   if (event->type() == QEvent::WindowStateChange) {
     if (isMinimized() && !form_.minButton()) return bringBack();
-    form_.userChangedState(isMinimized() ? forms::kMinimized : forms::kNormal);
+    forms::changeWindowState(form_, isMinimized() ? forms::kMinimized : forms::kNormal);
   } else if (event->type() == QEvent::ActivationChange) {
-    form_.userActivated(isActiveWindow());
+    // Losing the focus ends a press held on the window, without a click.
+    if (!isActiveWindow()) letGoOfPresses();
+    if (!detached_) forms::changeActivation(form_, isActiveWindow());
   }
+}
+
+bool FormWindow::event(QEvent* event) {
+  // A modal window opened with a button held takes the release: the press ends here.
+  if (event->type() == QEvent::WindowBlocked && !detached_) letGoOfPresses();
+  return QWidget::event(event);
+}
+
+void FormWindow::letGoOfPresses() {
+  for (Surface* surface : findChildren<Surface*>()) surface->letGo();
 }
 
 void FormWindow::bringBack() {
@@ -381,7 +394,7 @@ void FormWindow::dropEvent(QDropEvent* event) {
   QTimer::singleShot(0, this, [this, path = std::move(path)] {
     if (detached_) return;
     // Its own copy: the handler may close the window that holds it.
-    if (auto onDrop = form_.onDrop) onDrop(path);
+    forms::dropPath(form_, path);
   });
 }
 

@@ -35,6 +35,7 @@ class FormWindow final : public QWidget {
   bool detached() const { return detached_; }
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -51,6 +52,8 @@ class FormWindow final : public QWidget {
   // Tells a screen reader that a graphical control was shown, hidden or renamed.
   void announce(forms::Control& control);
   void pressCancelButton();
+  // Ends the mouse's press on the window's surfaces without a click.
+  void letGoOfPresses();
   // A window that has no minimise button, which a window manager minimised all the same, is
   // shown again at once: a modal one would otherwise block the program out of sight.
   void bringBack();

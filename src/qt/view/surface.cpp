@@ -161,6 +161,16 @@ void Surface::mouseReleaseEvent(QMouseEvent* event) {
                    event->buttons() != Qt::NoButton);
 }
 
+void Surface::letGo() {
+  // The handlers may close the window: nothing of this surface is used after them.
+  if (!detached_) pointer_.letGo();
+}
+
+void Surface::detach() {
+  detached_ = true;
+  pointer_.forget();
+}
+
 void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
   if (detached_) return;
   pointer_.doubleClick(SurfacePlace(*this, *event), formsButtons(event->button()));

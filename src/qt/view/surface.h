@@ -28,8 +28,10 @@ class Surface final : public QWidget {
   bool detached() const { return detached_; }
   // The graphical control under the point, front first, or the owner.
   forms::Control* controlAt(QPoint point) const;
+  // The window let go of the mouse (its focus or the pointer's grab lost): a press ends unclicked.
+  void letGo();
   // The form is gone: from now on the surface draws nothing and takes no input.
-  void detach() { detached_ = true; }
+  void detach();
 
  protected:
   bool event(QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "forms/gestures.h"
 #include "forms/key_targets.h"
 #include "forms/runtime.h"
+#include "forms/user_actions.h"
 
 namespace qt {
 
@@ -112,7 +113,7 @@ bool WindowKeys::find(const QKeyEvent& event) {
     typed_.keep(start, event.timestamp());
     return true;
   }
-  if (const std::optional<int> slot = form_.onFind(start)) {
+  if (const std::optional<int> slot = forms::findByName(form_, start)) {
     typed_.keep(std::move(start), event.timestamp());
     cursor_->moveTo(*slot);
   }
@@ -120,7 +121,7 @@ bool WindowKeys::find(const QKeyEvent& event) {
 }
 
 void WindowKeys::moveOrClose(forms::Key key) {
-  if (key == forms::Key::Close) return form_.runtime().close(form_.name());
+  if (key == forms::Key::Close) return forms::closeWindow(form_);
   if (forms::Form* next = form_.runtime().nextShown(form_)) next->setFocus();
 }
 

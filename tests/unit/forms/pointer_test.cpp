@@ -13,40 +13,12 @@
 #include "forms/form.h"
 #include "forms/gestures.h"
 #include "forms/runtime.h"
-#include "platform/system/filesystem.h"
-#include "platform/system/pictures.h"
+#include "quiet_services.h"
 
 namespace {
 
 using forms::kLeftButton;
 using forms::kRightButton;
-
-// The runtime needs services; no event here reaches them.
-struct NoFiles final : platform::FileSystem {
-  std::vector<std::string> drives() override { return {}; }
-  std::string driveOf(const std::string&) override { return "/"; }
-  bool driveReady(const std::string&) override { return false; }
-  bool isFolder(const std::string&) override { return false; }
-  platform::Result<std::string> openableFolder(const std::string& path) override {
-    return platform::Failure{path};
-  }
-  std::vector<std::string> subfolders(const std::string&) override { return {}; }
-  platform::Result<std::string> currentFolder() override { return platform::Failure{"none"}; }
-  std::unique_ptr<platform::FolderListing> list(const std::string&,
-                                                const std::string&) override {
-    return nullptr;
-  }
-};
-
-struct NoPictures final : platform::Pictures {
-  platform::Result<platform::PicturePtr> load(const std::string& path) override {
-    return platform::Failure{path};
-  }
-  platform::Result<platform::PicturePtr> decode(std::string_view,
-                                                const std::string& source) override {
-    return platform::Failure{source};
-  }
-};
 
 enum class Where { A, B, Out };
 
@@ -69,7 +41,8 @@ class Place final : public forms::PointerPlace {
   forms::Control& b_;
 };
 
-enum class Does { Press, Move, Release, DoubleClick };
+// LetGo: the window lets go of the mouse, its focus or the pointer's grab lost.
+enum class Does { Press, Move, Release, DoubleClick, LetGo };
 
 struct Step {
   Does does;
@@ -112,11 +85,13 @@ class Pointer : public ::testing::Test {
         return pointer.release(place, step.buttons, step.held);
       case Does::DoubleClick:
         return pointer.doubleClick(place, step.buttons);
+      case Does::LetGo:
+        return pointer.letGo();
     }
   }
 
-  NoFiles files;
-  NoPictures pictures;
+  quiet::Files files;
+  quiet::Pictures pictures;
   forms::Runtime runtime{files, pictures};
   forms::Form form{runtime, forms::FormSpec{.name = "Test"}};
   forms::Control& a = form.add({.name = "A", .part = forms::ImagePart{}});
@@ -181,11 +156,60 @@ TEST_F(Pointer, SequencesOfEventsRunTheirHandlers) {
       {"a release without a press runs nothing",
        {{Release, A}},
        {}},
+      {"a press let go is a mouse up where the pointer was, and the release after it no click",
+       {{Press, A}, {Move, B}, {LetGo, B}, {Release, A}},
+       {"A down 1", "A move 1", "A up 1"}},
+      {"after a press let go, the next press goes to the control under the pointer",
+       {{Press, A}, {LetGo, A}, {Press, B}, {Release, B}},
+       {"A down 1", "A up 1", "B down 1", "B up 1", "B click"}},
+      {"a double click let go before its release",
+       {{Press, A}, {Release, A}, {DoubleClick, A}, {LetGo, A}, {Release, A}},
+       {"A down 1", "A up 1", "A click", "A dblclick", "A up 1"}},
+      {"two buttons let go: one mouse up of both",
+       {{Press, A}, {Press, B, kRightButton}, {LetGo, B}},
+       {"A down 1", "A down 2", "A up 3"}},
+      {"of two buttons, the one still held is let go",
+       {{Press, A}, {Press, A, kRightButton}, {Release, A, kLeftButton, true}, {LetGo, A}},
+       {"A down 1", "A down 2", "A up 1", "A click", "A up 2"}},
+      {"nothing pressed, nothing let go",
+       {{Move, A, 0}, {LetGo, A}},
+       {"A move 0"}},
+      {"a press dragged out is let go already",
+       {{Press, A}, {Move, Out}, {LetGo, Out}},
+       {"A down 1", "A up 1", "drag a.ico"}},
   };
   for (const Case& c : cases) {
     log.clear();
     forms::Pointer pointer;
     for (const Step& step : c.steps) run(pointer, step, c.mayDragOut);
+    EXPECT_EQ(log, c.handlers) << c.name;
+  }
+}
+
+// A modal window opened by a mouse-down handler blocks the window: the view lets go of the
+// press from inside that handler. The mouse up waits for the handler to return, and none comes
+// when the handler closed the window.
+TEST_F(Pointer, APressLetGoWhileItsHandlerRunsEndsOnceTheHandlerHasReturned) {
+  struct HandlerCase {
+    std::string name;
+    bool closesWindow;
+    std::vector<std::string> handlers;
+  };
+  const std::vector<HandlerCase> cases = {
+      {"the window stays", false, {"A down begins", "A down ends", "A up 1"}},
+      {"the handler closes the window", true, {"A down begins", "A down ends"}},
+  };
+  for (const HandlerCase& c : cases) {
+    log.clear();
+    forms::Pointer pointer;
+    a.onMouseDown = [&](const forms::MouseEvent&) {
+      log.push_back("A down begins");
+      pointer.letGo();
+      if (c.closesWindow) pointer.forget();
+      log.push_back("A down ends");
+    };
+    run(pointer, {Does::Press, Where::A}, true);
+    run(pointer, {Does::Release, Where::A}, true);
     EXPECT_EQ(log, c.handlers) << c.name;
   }
 }
@@ -202,6 +226,24 @@ TEST_F(Pointer, AFailingHandlerIsReportedAndTheEventsAfterItRun) {
   EXPECT_EQ(log, std::vector<std::string>{"A click"});
   EXPECT_NO_THROW(forms::clickControl(a)) << "a gesture from the keyboard runs them the same";
   EXPECT_EQ(reported.size(), 4u);
+}
+
+TEST_F(Pointer, AFailingDragOutOrLetGoIsReportedAndThePointerGoesOn) {
+  std::vector<std::string> reported;
+  runtime.onFailure = [&reported](const std::string& what) { reported.push_back(what); };
+  a.onDragOut = []() -> std::optional<forms::DraggedFile> { throw forms::Error("gone"); };
+  b.onMouseUp = [](const forms::MouseEvent&) { throw forms::Error("no up"); };
+  forms::Pointer pointer;
+  for (const Step& step : std::vector<Step>{{Does::Press, Where::A}, {Does::Move, Where::Out},
+                                            {Does::Release, Where::Out}, {Does::Press, Where::B},
+                                            {Does::LetGo, Where::B}, {Does::Press, Where::A},
+                                            {Does::Release, Where::A}}) {
+    EXPECT_NO_THROW(run(pointer, step, true));
+  }
+  EXPECT_EQ(reported, (std::vector<std::string>{"gone", "no up"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"A down 1", "A move 1", "A up 1", "B down 1",
+                                           "A down 1", "A up 1", "A click"}))
+      << "a drag that failed to start is a move; a press let go with a failing mouse up ends";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // theirs, and the program goes on.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "forms/error.h"
 #include "forms/gestures.h"
 #include "made_up_system.h"
@@ -16,6 +18,14 @@ TEST_F(HandlerFailure, IsToldInAMessageBoxAndTheProgramGoesOn) {
   EXPECT_NO_THROW(forms::clickControl(control("Label1")));
   EXPECT_EQ(dialogs.texts, std::vector<std::string>{"Path not found"});
   EXPECT_FALSE(runtime.ended());
+}
+
+TEST_F(HandlerFailure, AtTheStopIsToldAndLeavesTheWindowOpen) {
+  start();
+  program.ZodiViva().form.onUnload = [](bool&) { throw std::runtime_error("cannot save"); };
+  EXPECT_NO_THROW(varnelo::Stop(program));
+  EXPECT_EQ(dialogs.texts, std::vector<std::string>{"cannot save"});
+  EXPECT_NE(runtime.existing("ZodiViva"), nullptr);
 }
 
 }  // namespace
