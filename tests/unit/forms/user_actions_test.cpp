@@ -17,16 +17,14 @@
 
 namespace {
 
-using forms::ControlKind;
-
 class UserActions : public ::testing::Test {
  protected:
   void SetUp() override {
     runtime.define({.name = "Test"}, [](forms::Form& form) {
-      form.add({.kind = ControlKind::TextBox, .name = "Text1"});
-      form.add({.kind = ControlKind::DriveList, .name = "Drive1"});
-      form.add({.kind = ControlKind::FolderList, .name = "Dir1"});
-      form.add({.kind = ControlKind::Image, .name = "Image1"});
+      form.add({.name = "Text1", .part = forms::TextBoxPart{}});
+      form.add({.name = "Drive1", .part = forms::DriveListPart{}});
+      form.add({.name = "Dir1", .part = forms::FolderListPart{}});
+      form.add({.name = "Image1", .part = forms::ImagePart{}});
     });
     runtime.onFailure = [this](const std::string& what) { reported.push_back(what); };
   }

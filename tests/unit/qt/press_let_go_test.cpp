@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "made_up_system.h"
-#include "qt/view/painting.h"
+#include "qt/view/pixels.h"
 #include "qt/view/qt_view.h"
 
 namespace {
