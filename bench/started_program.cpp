@@ -10,7 +10,7 @@ StartedProgram::StartedProgram(int argc, char** argv, std::string commandLine)
     : run_(qt::Run::open(argc > 0 ? argv[0] : "bench", qt::WithoutDisplay::Offscreen)),
       windows_(run_->define(platform::programFileAt(std::string(PROGRAM_FOLDER) + "/varnelo",
                                                     std::move(commandLine)))) {
-  varnelo::Start(windows_.program);
+  varnelo::startProgram(windows_.program);
 }
 
 QWidget* StartedProgram::mainClient() {

@@ -70,9 +70,9 @@ using Decoder = platform::Result<platform::PicturePtr> (*)(std::string_view, con
 void checkKeptParts(std::string_view file, Decoder decode) {
   constexpr platform::DrawnSide largest{352, 704};
   constexpr int side = platform::kMaxPictureSide;
-  const auto both = decode(file, "fuzz", side, largest, platform::Keep::both);
-  const auto bitmap = decode(file, "fuzz", side, largest, platform::Keep::bitmap);
-  const auto whole = decode(file, "fuzz", side, largest, platform::Keep::whole);
+  const auto both = decode(file, "fuzz", side, largest, platform::Keep::Both);
+  const auto bitmap = decode(file, "fuzz", side, largest, platform::Keep::Bitmap);
+  const auto whole = decode(file, "fuzz", side, largest, platform::Keep::Whole);
   require(static_cast<bool>(whole) == static_cast<bool>(both));
   require(!both || static_cast<bool>(bitmap));
   if (!both) return;

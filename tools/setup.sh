@@ -11,10 +11,11 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libxdo-dev l
 # dbus-daemon, at-spi2-core and python3-pyatspi: the accessibility bus the screen reader test reads;
 # tumbler, gir1.2-gnomedesktop-3.0 and bubblewrap: the desktops' thumbnail services the
 # thumbnailer test calls, in a sandbox of their own;
-# xdg-utils and shared-mime-info: the file opener and the file types it goes by.
+# xdg-utils and shared-mime-info: the file opener and the file types it goes by;
+# universal-ctags: the naming rule's check reads the code's names with it.
 test_packages=(xvfb xdotool xclip imagemagick x11-utils openbox wmctrl python3-gi gir1.2-gtk-3.0
                dbus-daemon at-spi2-core python3-pyatspi locales xdg-utils shared-mime-info tumbler
-               gir1.2-gnomedesktop-3.0 bubblewrap)
+               gir1.2-gnomedesktop-3.0 bubblewrap universal-ctags)
 # The user languages that the tests run the program under (generate_locales).
 test_locales=(tr_TR.UTF-8 en_US.UTF-8)
 # The Debian package (dpkg-buildflags, dpkg-shlibdeps) and its checks.

@@ -19,15 +19,15 @@ std::int16_t pageStartOf(int j) { return static_cast<std::int16_t>((j - 1) / kSl
 
 }  // namespace
 
-int FirstIconStartingWith(const std::vector<std::string>& files, int count, std::string_view start) {
+int firstIconStartingWith(const std::vector<std::string>& files, int count, std::string_view start) {
   for (int j = 1; j <= count && j < static_cast<int>(files.size()); ++j) {
     if (startsWith(nameOf(files[j]), start)) return j;
   }
   return 0;
 }
 
-std::optional<int> FindIcon(Program& program, std::string_view start) {
-  const int j = FirstIconStartingWith(program.IconFiles, program.IconCount, start);
+std::optional<int> findIcon(Program& program, std::string_view start) {
+  const int j = firstIconStartingWith(program.IconFiles, program.IconCount, start);
   if (j == 0) {
     program.sys.dialogs.beep();
     return std::nullopt;

@@ -12,12 +12,12 @@ std::string withSlash(const std::string& folder) {
   return folder.ends_with('/') ? folder : folder + "/";
 }
 
-void ShowEmptyFolder(Program& program) {
+void showEmptyFolder(Program& program) {
   MainWindow& main = program.ZodiViva();
   program.IconCount = 0;
   program.IconFiles.assign(1, "");
   main.form.setMousePointer(forms::kDefaultPointer);
-  for (const forms::Image& slot : main.Image1) ClearSlot(slot);
+  for (const forms::Image& slot : main.Image1) clearSlot(slot);
   ShowPageStatus(program);
 }
 
@@ -33,12 +33,12 @@ void ScanFolder(Program& program) {
   program.CurrentFolder = main.Dir1.path();
 
   platform::FileSystem& files = program.sys.files;
-  if (!files.list(folderText, "*.ico")->next()) return ShowEmptyFolder(program);
+  if (!files.list(folderText, "*.ico")->next()) return showEmptyFolder(program);
 
   auto listing = files.list(folderText, "*.ICO");
   std::optional<std::string> name = listing->next();
   // The folder may have vanished since the first look: then it holds no icon file.
-  if (!name) return ShowEmptyFolder(program);
+  if (!name) return showEmptyFolder(program);
   program.IconCount = 1;
   program.IconFiles.assign({"", folderText + *name});
   while (program.IconCount < kMaxIconFiles) {
@@ -51,14 +51,14 @@ void ScanFolder(Program& program) {
   FillIconPage(program);
 }
 
-void Drive1Change(Program& program) {
+void onDrive1Change(Program& program) {
   MainWindow& main = program.ZodiViva();
   const forms::DriveList& drive = main.Drive1;
   const forms::FolderList& dir = main.Dir1;
   forms::attempt([&] { dir.setPathToDrive(drive.drive()); },
                  [&] {
-                   if (program.RecoveringDrive) return;
-                   program.RecoveringDrive = true;
+                   if (program.recoveringDrive) return;
+                   program.recoveringDrive = true;
                    program.sys.dialogs.beep();
                    program.sys.dialogs.message("Drive Not Ready.     ", applicationTitle(program),
                                                platform::MessageIcon::Exclamation);
@@ -67,7 +67,7 @@ void Drive1Change(Program& program) {
                    // together on the folder that is open.
                    forms::attempt([&] { dir.setPathToDrive(drive.drive()); },
                                   [&] { drive.setDrive(dir.path()); });
-                   program.RecoveringDrive = false;
+                   program.recoveringDrive = false;
                  });
 }
 

@@ -11,6 +11,6 @@ constexpr int kMaxIconFiles = 32767;
 void ScanFolder(Program& program);
 // The drive list's change handler: opens the drive's current folder, or recovers when the
 // drive is not ready.
-void Drive1Change(Program& program);
+void onDrive1Change(Program& program);
 
 }  // namespace varnelo

@@ -7,9 +7,9 @@ namespace varnelo {
 
 namespace {
 
-void LoadSlot(Program& program, const forms::Image& slot, const std::string& path) {
+void loadSlot(Program& program, const forms::Image& slot, const std::string& path) {
   slot.setTag(path);
-  forms::attempt([&] { slot.setPicture(LoadPicture(program, path)); },
+  forms::attempt([&] { slot.setPicture(loadPicture(program, path)); },
                  [&] {
                    slot.setPicture(program.ZodiViva().Picture1.dragIcon());
                    slot.setTag(path);
@@ -18,7 +18,7 @@ void LoadSlot(Program& program, const forms::Image& slot, const std::string& pat
 
 }  // namespace
 
-void ClearSlot(const forms::Image& slot) {
+void clearSlot(const forms::Image& slot) {
   slot.setPicture(nullptr);
   slot.setTag(kNoData);
 }
@@ -29,9 +29,9 @@ void FillIconPage(Program& program) {
     const forms::Image& slot = main.Image1[k];
     int j = program.PageStart + k;
     if (j > 0 && j <= program.IconCount) {
-      LoadSlot(program, slot, program.IconFiles[j]);
+      loadSlot(program, slot, program.IconFiles[j]);
     } else {
-      ClearSlot(slot);
+      clearSlot(slot);
     }
   }
   ShowPageStatus(program);

@@ -5,7 +5,7 @@
 namespace varnelo {
 
 // Empties a slot: no picture, and the tag that says it holds no file.
-void ClearSlot(const forms::Image& slot);
+void clearSlot(const forms::Image& slot);
 // Loads the twelve slots of the page that starts at PageStart, from disk every time.
 void FillIconPage(Program& program);
 // The default pointer and the status text "IconFile: " with the page start and the count.

@@ -10,32 +10,32 @@ namespace varnelo {
 
 namespace {
 
-bool HoldsFile(const forms::Image& slot) { return slot.tag() != kNoData; }
+bool holdsFile(const forms::Image& slot) { return slot.tag() != kNoData; }
 
-void SelectSlot(Program& program, const forms::Image& slot) {
+void selectSlot(Program& program, const forms::Image& slot) {
   program.ZodiViva().Shape1.setFillColor(forms::kGreen);
   ZoomWindow& zoom = program.ZmForm();
   zoom.form.show();
   zoom.ZmImage1.setPicture(slot.picture());
-  ShowZoomedFile(program, slot.tag());
+  showZoomedFile(program, slot.tag());
   UpdateCmdImgs(program);
 }
 
-std::optional<forms::DraggedFile> DraggedSlot(const forms::Image& slot) {
-  if (!HoldsFile(slot)) return std::nullopt;
-  return DraggedFileOf(slot.tag(), slot.picture());
+std::optional<forms::DraggedFile> draggedSlot(const forms::Image& slot) {
+  if (!holdsFile(slot)) return std::nullopt;
+  return draggedFileOf(slot.tag(), slot.picture());
 }
 
-void UnfoldStatus(Program& program, MainWindow& main) {
+void unfoldStatus(Program& program, MainWindow& main) {
   const forms::Label& label = main.Label1;
   main.Dir1.setHeight(1155);
   label.setWidth(4290);
   label.setCaption(program.CurrentFolder);
   label.setTag("Yes");
-  if (program.User == "K7" && LampLit(program)) main.cmdSend.setVisible(true);
+  if (program.User == "K7" && lampLit(program)) main.cmdSend.setVisible(true);
 }
 
-void FoldStatus(Program& program, MainWindow& main) {
+void foldStatus(Program& program, MainWindow& main) {
   const forms::Label& label = main.Label1;
   main.Dir1.setHeight(1380);
   label.setWidth(2055);
@@ -44,17 +44,17 @@ void FoldStatus(Program& program, MainWindow& main) {
   ShowPageStatus(program);
 }
 
-void Label1Click(Program& program, MainWindow& main) {
+void onLabel1Click(Program& program, MainWindow& main) {
   if (main.Label1.tag() == "No") {
-    UnfoldStatus(program, main);
+    unfoldStatus(program, main);
   } else if (main.Label1.tag() == "Yes") {
-    FoldStatus(program, main);
+    foldStatus(program, main);
   }
 }
 
 }  // namespace
 
-void ShowZoomedFile(Program& program, const std::string& path) {
+void showZoomedFile(Program& program, const std::string& path) {
   ZoomWindow& zoom = program.ZmForm();
   const forms::Image& image = zoom.ZmImage1;
   zoom.clipBitMap1.setPicture(image.picture());
@@ -79,20 +79,20 @@ void ShowUserGreeting(Program& program) {
   label.setCaption(program.User == "K7" ? "オレ様モードで起動." : "User: " + program.User);
 }
 
-void WireSelection(Program& program, MainWindow& main) {
+void wireSelection(Program& program, MainWindow& main) {
   for (const forms::Image& slot : main.Image1) {
     slot.onMouseDown = [&program, &slot](const forms::MouseEvent&) {
-      if (!HoldsFile(slot)) return;
+      if (!holdsFile(slot)) return;
       slot.setBorderStyle(1);
       PlayWave(program, "CLICK.WAV");
     };
     slot.onMouseUp = [&slot](const forms::MouseEvent&) { slot.setBorderStyle(0); };
     slot.onClick = [&program, &slot] {
-      if (HoldsFile(slot)) SelectSlot(program, slot);
+      if (holdsFile(slot)) selectSlot(program, slot);
     };
-    slot.onDragOut = [&slot] { return DraggedSlot(slot); };
+    slot.onDragOut = [&slot] { return draggedSlot(slot); };
   }
-  main.Label1.onClick = [&program, &main] { Label1Click(program, main); };
+  main.Label1.onClick = [&program, &main] { onLabel1Click(program, main); };
 }
 
 }  // namespace varnelo

@@ -2,7 +2,7 @@
 
 namespace varnelo {
 
-forms::DraggedFile DraggedFileOf(const std::string& path, const forms::PicturePtr& picture) {
+forms::DraggedFile draggedFileOf(const std::string& path, const forms::PicturePtr& picture) {
   const bool ownPicture = picture && picture->source == path;
   return {path, ownPicture ? picture : nullptr};
 }

@@ -2,16 +2,16 @@
 
 namespace varnelo {
 
-bool LampLit(Program& program) { return program.ZodiViva().Shape1.fillColor() == forms::kGreen; }
+bool lampLit(Program& program) { return program.ZodiViva().Shape1.fillColor() == forms::kGreen; }
 
-void ShowRestLook(Program& program, PictureButton& button) {
-  const bool off = button.off && !LampLit(program);
+void showRestLook(Program& program, PictureButton& button) {
+  const bool off = button.off && !lampLit(program);
   button.image->setPicture((off ? button.off : button.up)->picture());
 }
 
 void UpdateCmdImgs(Program& program) {
   for (PictureButton* button : program.ZodiViva().pictureButtons()) {
-    if (button->off) ShowRestLook(program, *button);
+    if (button->off) showRestLook(program, *button);
   }
 }
 

@@ -5,7 +5,7 @@
 
 namespace varnelo {
 
-forms::PicturePtr LoadPicture(Program& program, const std::string& path) {
+forms::PicturePtr loadPicture(Program& program, const std::string& path) {
   const platform::Result<forms::PicturePtr> loaded = program.sys.pictures.load(path);
   if (!loaded) throw forms::Error(loaded.cause());
   return *loaded;

@@ -9,6 +9,6 @@ namespace varnelo {
 
 // The picture in the file at PATH; throws forms::Error, for the handler's error trap, when it
 // cannot be read or decoded.
-forms::PicturePtr LoadPicture(Program& program, const std::string& path);
+forms::PicturePtr loadPicture(Program& program, const std::string& path);
 
 }  // namespace varnelo

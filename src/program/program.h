@@ -68,7 +68,7 @@ struct Program {
   std::string CurrentFolder;
   // The drive-not-ready recovery runs once at a time: when the program's own drive cannot be
   // read either, the nested change it raises must not recover again.
-  bool RecoveringDrive = false;
+  bool recoveringDrive = false;
 
   // The windows' handles, each while its window exists.
   WindowHandle<MainWindow> mainWindow{forms};
@@ -80,7 +80,7 @@ struct Program {
   ZoomWindow& ZmForm() { return zoomWindow.open(); }
   SettingsWindow& SetForm() { return settingsWindow.open(); }
   // The zoom window when it exists, without creating it.
-  ZoomWindow* ExistingZmForm() { return zoomWindow.existing(); }
+  ZoomWindow* existingZmForm() { return zoomWindow.existing(); }
 };
 
 // The application title of message boxes: "Varnelo 0.6c".

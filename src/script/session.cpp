@@ -33,7 +33,7 @@ Session::Session(qt::ProgramWindows& windows, std::function<void()> ended)
   };
 }
 
-void Session::start() { varnelo::Start(windows_.program); }
+void Session::start() { varnelo::startProgram(windows_.program); }
 
 Session& RunContext::started() const {
   if (!session) throw ScriptError("the program has not started");

@@ -19,10 +19,10 @@ std::string fontOfStyle(const std::string& style) {
 
 void ApplyFontStyle(Program& program, const std::string& style) {
   program.FontName = style;
-  ApplyFontToMainWindow(program, style);
+  applyFontToMainWindow(program, style);
 }
 
-void ApplyFontToMainWindow(Program& program, const std::string& style) {
+void applyFontToMainWindow(Program& program, const std::string& style) {
   MainWindow& main = program.ZodiViva();
   std::string font = fontOfStyle(style);
   main.Dir1.setFontName(font);

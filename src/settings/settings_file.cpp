@@ -41,7 +41,7 @@ std::string asStored(const std::string& value) {
 }
 
 // Writes the keys in their order; the message names Varnelo.ini whatever the file is called.
-void Write(Program& program, std::vector<platform::ProfileEntry> entries) {
+void writeEntries(Program& program, std::vector<platform::ProfileEntry> entries) {
   for (platform::ProfileEntry& entry : entries) entry.value = asStored(entry.value);
   if (program.sys.profile.writeStrings(kSection, entries, program.IniFileName) == 0) {
     program.sys.dialogs.message("Varnelo.ini の書き込みに失敗しました．", applicationTitle(program),
@@ -49,22 +49,22 @@ void Write(Program& program, std::vector<platform::ProfileEntry> entries) {
   }
 }
 
-std::string ReadTextKey(Program& program, std::string_view key, const std::string& fallback) {
+std::string readTextKey(Program& program, std::string_view key, const std::string& fallback) {
   return program.sys.profile.getString(kSection, std::string(key), fallback, 255,
                                        program.IniFileName);
 }
 
-std::int16_t ReadIntKey(Program& program, std::string_view key, int fallback) {
+std::int16_t readIntKey(Program& program, std::string_view key, int fallback) {
   return static_cast<std::int16_t>(
       program.sys.profile.getInt(kSection, std::string(key), fallback, program.IniFileName));
 }
 
-std::int32_t ReadPositionKey(Program& program, std::string_view key, int fallback) {
+std::int32_t readPositionKey(Program& program, std::string_view key, int fallback) {
   return program.sys.profile.getInt(kSection, std::string(key), fallback, program.IniFileName);
 }
 
 // The text that a full save writes for a key of KIND.
-std::string SavedValue(Program& program, const KeyKind& kind) {
+std::string savedValue(Program& program, const KeyKind& kind) {
   return std::visit(
       Overloaded{
           [&](const SaveTime&) { return dateAndTime(program.sys.clock); },
@@ -79,20 +79,20 @@ std::string SavedValue(Program& program, const KeyKind& kind) {
 
 }  // namespace
 
-void ReadProgramValues(Program& program, int centredLeft, int centredTop) {
+void readProgramValues(Program& program, int centredLeft, int centredTop) {
   for (const SettingsKey& key : kSettingsKeys) {
     std::visit(Overloaded{
                    [&](const TextValue& text) {
                      program.*text.value =
-                         ReadTextKey(program, key.name, std::string(text.fallback));
+                         readTextKey(program, key.name, std::string(text.fallback));
                    },
                    [&](const NumberValue& number) {
-                     program.*number.value = ReadIntKey(program, key.name, number.fallback);
+                     program.*number.value = readIntKey(program, key.name, number.fallback);
                    },
                    [&](const PositionValue& position) {
                      const int centred =
                          position.centred == Axis::Across ? centredLeft : centredTop;
-                     program.*position.value = ReadPositionKey(program, key.name, centred);
+                     program.*position.value = readPositionKey(program, key.name, centred);
                    },
                    [](const auto&) {},
                },
@@ -100,22 +100,22 @@ void ReadProgramValues(Program& program, int centredLeft, int centredTop) {
   }
 }
 
-bool LoadsAtStartUp(Program& program) {
-  return ReadTextKey(program, keyOf<Loading>().name, "No") == "Yes";
+bool loadsAtStartUp(Program& program) {
+  return readTextKey(program, keyOf<Loading>().name, "No") == "Yes";
 }
 
-std::string ReadStartFolder(Program& program, const std::string& fallback) {
-  return ReadTextKey(program, keyOf<StartFolder>().name, fallback);
+std::string readStartFolder(Program& program, const std::string& fallback) {
+  return readTextKey(program, keyOf<StartFolder>().name, fallback);
 }
 
-void FullSave(Program& program) {
+void fullSave(Program& program) {
   std::vector<platform::ProfileEntry> entries;
   for (const SettingsKey& key : kSettingsKeys) {
-    if (key.saved) entries.push_back({std::string(key.name), SavedValue(program, key.kind)});
+    if (key.saved) entries.push_back({std::string(key.name), savedValue(program, key.kind)});
   }
-  Write(program, std::move(entries));
+  writeEntries(program, std::move(entries));
 }
 
-void ShortSave(Program& program) { Write(program, {{std::string(keyOf<Loading>().name), "No"}}); }
+void shortSave(Program& program) { writeEntries(program, {{std::string(keyOf<Loading>().name), "No"}}); }
 
 }  // namespace varnelo

@@ -12,15 +12,15 @@ inline constexpr const char* kSection = "Varnelo";
 // The start-up's reads. Text keys are read as into a buffer of 256 characters: a longer value
 // is cut to 254. Numbers are kept in 16 bits, positions in 32: desktops are wider than 32767
 // twips. A position that the file lacks is the main window's centred one.
-void ReadProgramValues(Program& program, int centredLeft, int centredTop);
+void readProgramValues(Program& program, int centredLeft, int centredTop);
 // Whether the start-up loads the file: "Save" is "Yes".
-bool LoadsAtStartUp(Program& program);
-std::string ReadStartFolder(Program& program, const std::string& fallback);
+bool loadsAtStartUp(Program& program);
+std::string readStartFolder(Program& program, const std::string& fallback);
 
 // The settings window's "Save" with "Load INI File (StartUp)" ticked: thirteen keys, in one
 // replacement of the file.
-void FullSave(Program& program);
+void fullSave(Program& program);
 // The same "Save" with the box cleared: only Save=No.
-void ShortSave(Program& program);
+void shortSave(Program& program);
 
 }  // namespace varnelo

@@ -13,11 +13,11 @@ namespace varnelo {
 namespace {
 
 // The three font style options, in the order of kFontStyles.
-std::array<forms::OptionButton*, 3> StyleOptions(SettingsWindow& settings) {
+std::array<forms::OptionButton*, 3> styleOptions(SettingsWindow& settings) {
   return {&settings.Option1, &settings.Option2, &settings.Option3};
 }
 
-void ApplyStyleToSettings(Program& program, SettingsWindow& settings, const std::string& style) {
+void applyStyleToSettings(Program& program, SettingsWindow& settings, const std::string& style) {
   program.FontName = style;
   std::string font = fontOfStyle(style);
   const auto setFontName = [&font](const auto&... controls) { (controls.setFontName(font), ...); };
@@ -26,9 +26,9 @@ void ApplyStyleToSettings(Program& program, SettingsWindow& settings, const std:
               settings.Option3);
 }
 
-bool Ticked(const forms::CheckBox& box) { return box.value() == 1; }
+bool ticked(const forms::CheckBox& box) { return box.value() == 1; }
 
-void LoadSettingsWindow(Program& program, SettingsWindow& settings) {
+void loadSettingsWindow(Program& program, SettingsWindow& settings) {
   settings.form.setLeft(program.SetLeft.value_or(0));
   settings.form.setTop(program.SetTop.value_or(0));
   settings.Check1.setValue(program.SaveFlag == 1 ? 1 : 0);
@@ -37,53 +37,53 @@ void LoadSettingsWindow(Program& program, SettingsWindow& settings) {
   settings.Check2.setCaption(soundOn ? "Sound (ON)" : "Sound (OFF)");
   program.PreviousFontName = program.FontName;
   if (const std::optional<std::size_t> style = fontStyleIndex(program.FontName)) {
-    StyleOptions(settings)[*style]->setValue(-1);
-    ApplyStyleToSettings(program, settings, program.FontName);
+    styleOptions(settings)[*style]->setValue(-1);
+    applyStyleToSettings(program, settings, program.FontName);
   }
   PlayWave(program, "PO.WAV");
 }
 
-void RememberPosition(Program& program, SettingsWindow& settings) {
+void rememberPosition(Program& program, SettingsWindow& settings) {
   program.SetLeft = settings.form.left();
   program.SetTop = settings.form.top();
 }
 
-void CancelClick(Program& program, SettingsWindow& settings) {
-  RememberPosition(program, settings);
-  program.SaveFlag = Ticked(settings.Check1) ? 1 : 0;
+void onCmdCanClick(Program& program, SettingsWindow& settings) {
+  rememberPosition(program, settings);
+  program.SaveFlag = ticked(settings.Check1) ? 1 : 0;
   if (program.FontName != program.PreviousFontName) program.FontName = program.PreviousFontName;
   program.settingsWindow.close();
 }
 
-void SaveWithLoading(Program& program, SettingsWindow& settings) {
+void saveWithLoading(Program& program, SettingsWindow& settings) {
   program.SaveFlag = 1;
-  RememberZoomPlace(program, program.ZmForm());
+  rememberZoomPlace(program, program.ZmForm());
   program.MainLeft = program.ZodiViva().form.left();
   program.MainTop = program.ZodiViva().form.top();
-  RememberPosition(program, settings);
+  rememberPosition(program, settings);
   program.Editor = settings.Text1.text();
-  FullSave(program);
+  fullSave(program);
 }
 
-void SaveClick(Program& program, SettingsWindow& settings) {
-  program.Sound = Ticked(settings.Check2) ? "Yes" : "No";
-  if (Ticked(settings.Check1)) {
-    SaveWithLoading(program, settings);
+void onCmdSetOkClick(Program& program, SettingsWindow& settings) {
+  program.Sound = ticked(settings.Check2) ? "Yes" : "No";
+  if (ticked(settings.Check1)) {
+    saveWithLoading(program, settings);
   } else {
     program.SaveFlag = 0;
-    RememberPosition(program, settings);
-    ShortSave(program);
+    rememberPosition(program, settings);
+    shortSave(program);
   }
   if (program.FontName != program.PreviousFontName && isFontStyle(program.FontName)) {
-    ApplyFontToMainWindow(program, program.FontName);
+    applyFontToMainWindow(program, program.FontName);
   }
   program.settingsWindow.close();
 }
 
 }  // namespace
 
-void BuildSettingsWindow(Program& program, SettingsWindow& settings) {
-  settings.form.onLoad = [&program, &settings] { LoadSettingsWindow(program, settings); };
+void buildSettingsWindow(Program& program, SettingsWindow& settings) {
+  settings.form.onLoad = [&program, &settings] { loadSettingsWindow(program, settings); };
   settings.form.onActivate = [&program, &settings] { settings.Text1.setText(program.Editor); };
   settings.Text1.onChange = [&program, &settings] { program.Editor = settings.Text1.text(); };
   const forms::CheckBox& sound = settings.Check2;
@@ -91,13 +91,13 @@ void BuildSettingsWindow(Program& program, SettingsWindow& settings) {
     sound.setCaption(sound.value() == 1 ? "Sound (ON)" : "Sound (OFF)");
   };
   for (std::size_t k = 0; k < kFontStyles.size(); ++k) {
-    const forms::OptionButton& option = *StyleOptions(settings)[k];
+    const forms::OptionButton& option = *styleOptions(settings)[k];
     option.onClick = [&program, &settings, &option, k] {
-      if (option.value() != 0) ApplyStyleToSettings(program, settings, std::string(kFontStyles[k].code));
+      if (option.value() != 0) applyStyleToSettings(program, settings, std::string(kFontStyles[k].code));
     };
   }
-  settings.cmdCan.onClick = [&program, &settings] { CancelClick(program, settings); };
-  settings.cmdSetOk.onClick = [&program, &settings] { SaveClick(program, settings); };
+  settings.cmdCan.onClick = [&program, &settings] { onCmdCanClick(program, settings); };
+  settings.cmdSetOk.onClick = [&program, &settings] { onCmdSetOkClick(program, settings); };
 }
 
 }  // namespace varnelo

@@ -5,6 +5,6 @@
 namespace varnelo {
 
 // Wires the settings window's handlers.
-void BuildSettingsWindow(Program& program, SettingsWindow& settings);
+void buildSettingsWindow(Program& program, SettingsWindow& settings);
 
 }  // namespace varnelo

@@ -7,27 +7,27 @@
 namespace varnelo {
 
 void cmdZoom(Program& program) {
-  if (!LampLit(program)) return;
+  if (!lampLit(program)) return;
   ZoomWindow& zoom = program.ZmForm();
   if (zoom.form.windowState() == forms::kMinimized) return;
   if (zoom.form.width() < kZoomGrowsBelowWidth) {
-    GrowZoomStep(zoom);
+    growZoomStep(zoom);
     ++program.ZmStyle;
     return;
   }
   PlayWave(program, "BURST.WAV");
-  ShowZoomLevelOne(zoom);
+  showZoomLevelOne(zoom);
   program.ZmStyle = 1;
 }
 
 void cmdClip(Program& program) {
-  if (!LampLit(program)) return;
+  if (!lampLit(program)) return;
   program.sys.clipboard.clear();
   program.sys.clipboard.setBitmap(program.ZmForm().clipBitMap1.shownImage());
 }
 
 void cmdIconic(Program& program) {
-  if (!LampLit(program)) return;
+  if (!lampLit(program)) return;
   forms::Form& zoom = program.ZmForm().form;
   if (zoom.windowState() == forms::kNormal) {
     zoom.setWindowState(forms::kMinimized);
@@ -38,17 +38,17 @@ void cmdIconic(Program& program) {
 }
 
 void cmdReset(Program& program) {
-  if (LampLit(program)) PlayWave(program, "CLOSE.WAV");
+  if (lampLit(program)) PlayWave(program, "CLOSE.WAV");
   program.ZodiViva().Shape1.setFillColor(forms::kBlack);
   UpdateCmdImgs(program);
-  if (ZoomWindow* zoom = program.ExistingZmForm()) RememberZoomPlace(program, *zoom);
+  if (ZoomWindow* zoom = program.existingZmForm()) rememberZoomPlace(program, *zoom);
   program.MainLeft = program.ZodiViva().form.left();
   program.MainTop = program.ZodiViva().form.top();
   program.zoomWindow.close();
 }
 
 void cmdSendClick(Program& program) {
-  if (!LampLit(program)) return;
+  if (!lampLit(program)) return;
   if (!program.sys.keystrokes.activate(kSendTarget)) return;
   // The zoom caption shows the name in capitals; the path is typed as the file system has it.
   program.sys.keystrokes.type(program.ZmForm().ZmImage1.tag());

@@ -17,7 +17,7 @@ const char* const kMottoes[] = {
     "I stand alone in windows",         // Saturday
 };
 
-void AboutOn(Program& program, MainWindow& main) {
+void aboutOn(Program& program, MainWindow& main) {
   const forms::Image& about = main.Image2;
   PlayWave(program, "PO.WAV");
   main.Drive1.setVisible(false);
@@ -30,7 +30,7 @@ void AboutOn(Program& program, MainWindow& main) {
   AboutCaption(program);
 }
 
-void AboutOff(Program& program, MainWindow& main) {
+void aboutOff(Program& program, MainWindow& main) {
   const forms::Image& about = main.Image2;
   main.Drive1.setVisible(true);
   main.Dir1.setVisible(true);
@@ -54,9 +54,9 @@ void cmdHelp(Program& program) {
 void cmdAbout(Program& program) {
   MainWindow& main = program.ZodiViva();
   if (main.Image2.tag() == "No") {
-    AboutOn(program, main);
+    aboutOn(program, main);
   } else if (main.Image2.tag() == "Yes") {
-    AboutOff(program, main);
+    aboutOff(program, main);
   }
 }
 

@@ -33,33 +33,33 @@ const ButtonAction kButtons[] = {
     {&MainWindow::ScanFImg, {}, ShowNextPage, true},
 };
 
-void ShowDownLook(PictureButton& button) { button.image->setPicture(button.down->picture()); }
+void showDownLook(PictureButton& button) { button.image->setPicture(button.down->picture()); }
 
-bool Outside(const forms::Image& image, const forms::MouseEvent& event) {
+bool outside(const forms::Image& image, const forms::MouseEvent& event) {
   return event.x < 0 || event.x > image.width() || event.y < 0 || event.y > image.height();
 }
 
-void Wire(Program& program, MainWindow& main, const ButtonAction& action) {
+void wireButton(Program& program, MainWindow& main, const ButtonAction& action) {
   PictureButton& button = main.*action.button;
   const forms::Image& image = *button.image;
   image.onMouseDown = [&main, &button, &action](const forms::MouseEvent&) {
     if (action.paging) main.Label1.setCaption("Now Loading...");
-    ShowDownLook(button);
+    showDownLook(button);
   };
   image.onMouseMove = [&program, &image, &button](const forms::MouseEvent& event) {
     if (event.button != forms::kLeftButton) return;
-    if (Outside(image, event)) {
-      ShowRestLook(program, button);
+    if (outside(image, event)) {
+      showRestLook(program, button);
     } else {
-      ShowDownLook(button);
+      showDownLook(button);
     }
   };
   image.onMouseUp = [&program, &button, &action](const forms::MouseEvent&) {
-    ShowRestLook(program, button);
+    showRestLook(program, button);
     if (action.paging) ShowPageStatus(program);
   };
   image.onClick = [&program, &image, &action] {
-    if (!action.clickSound.empty() && LampLit(program)) {
+    if (!action.clickSound.empty() && lampLit(program)) {
       PlayWave(program, std::string(action.clickSound));
       program.ZmForm().form.setFocus();
     }
@@ -70,8 +70,8 @@ void Wire(Program& program, MainWindow& main, const ButtonAction& action) {
 
 }  // namespace
 
-void WireImageButtons(Program& program, MainWindow& main) {
-  for (const ButtonAction& action : kButtons) Wire(program, main, action);
+void wireImageButtons(Program& program, MainWindow& main) {
+  for (const ButtonAction& action : kButtons) wireButton(program, main, action);
 }
 
 }  // namespace varnelo

@@ -5,6 +5,6 @@
 namespace varnelo {
 
 // Wires the mouse handlers of the ten picture buttons.
-void WireImageButtons(Program& program, MainWindow& main);
+void wireImageButtons(Program& program, MainWindow& main);
 
 }  // namespace varnelo

@@ -20,53 +20,53 @@ struct Centred {
   int top;
 };
 
-Centred CentredPosition(Program& program) {
+Centred centredPosition(Program& program) {
   return {(program.sys.screen.widthTwips() - kMainWidth) / 2,
           (program.sys.screen.heightTwips() - kMainHeight) / 2};
 }
 
 // The program folder without the final "/" that ProgramFolder adds, except for the root.
-std::string PlainProgramFolder(Program& program) { return program.sys.programFile.folder; }
+std::string plainProgramFolder(Program& program) { return program.sys.programFile.folder; }
 
 // The start-up error trap: the message naming PATH, then the browser on the program folder.
-void StartupTrap(Program& program, const std::string& path) {
+void startupTrap(Program& program, const std::string& path) {
   MainWindow& main = program.ZodiViva();
   program.sys.dialogs.message("Not Found \"" + path + "\" [Path]", applicationTitle(program),
                               platform::MessageIcon::Exclamation);
-  forms::attempt([&] { main.Dir1.setPath(PlainProgramFolder(program)); }, [] {});
+  forms::attempt([&] { main.Dir1.setPath(plainProgramFolder(program)); }, [] {});
   main.Drive1.setDrive(main.Dir1.path());
 }
 
 // Opens the start folder in the browser: the folder list's change scans it when it was showing
 // another one.
-void OpenStartFolder(Program& program, const std::string& startDir) {
+void openStartFolder(Program& program, const std::string& startDir) {
   MainWindow& main = program.ZodiViva();
-  auto trap = [&] { StartupTrap(program, startDir); };
+  auto trap = [&] { startupTrap(program, startDir); };
   forms::attempt([&] { main.Dir1.setPath(startDir); }, trap);
   forms::attempt([&] { main.Drive1.setDrive(main.Dir1.path()); }, trap);
 }
 
 // A folder named on the command line is opened as a start folder, and scanned even when the
 // folder list already shows it: the user asked to browse it.
-void OpenCommandLineFolder(Program& program, const std::string& folder) {
+void openCommandLineFolder(Program& program, const std::string& folder) {
   const platform::Result<std::string> opened = program.sys.files.openableFolder(folder);
   const bool shown = opened && *opened == program.ZodiViva().Dir1.path();
-  OpenStartFolder(program, folder);
+  openStartFolder(program, folder);
   if (shown) ScanFolder(program);
 }
 
-void LoadSettings(Program& program, bool readStartDir, Centred centred) {
+void loadSettings(Program& program, bool readStartDir, Centred centred) {
   forms::Form& main = program.ZodiViva().form;
   program.SaveFlag = 1;
-  ReadProgramValues(program, centred.left, centred.top);
+  readProgramValues(program, centred.left, centred.top);
   if (isFontStyle(program.FontName)) ApplyFontStyle(program, program.FontName);
-  if (readStartDir) OpenStartFolder(program, ReadStartFolder(program, PlainProgramFolder(program)));
+  if (readStartDir) openStartFolder(program, readStartFolder(program, plainProgramFolder(program)));
   main.setLeft(*program.MainLeft);
   main.setTop(*program.MainTop);
   main.show();
 }
 
-void UseBuiltInSettings(Program& program, Centred centred) {
+void useBuiltInSettings(Program& program, Centred centred) {
   forms::Form& main = program.ZodiViva().form;
   program.SaveFlag = 0;
   main.setLeft(centred.left);
@@ -80,15 +80,15 @@ void UseBuiltInSettings(Program& program, Centred centred) {
 }
 
 // Opens the icon file named on the command line like a selected icon.
-void OpenCommandLineFile(Program& program, const std::string& commandLine) {
+void openCommandLineFile(Program& program, const std::string& commandLine) {
   MainWindow& main = program.ZodiViva();
-  auto trap = [&] { StartupTrap(program, commandLine); };
+  auto trap = [&] { startupTrap(program, commandLine); };
   auto step = [&](auto&& action) { forms::attempt(action, trap); };
   ZoomWindow& zoom = program.ZmForm();
   zoom.form.show();
   main.Shape1.setFillColor(forms::kGreen);
-  step([&] { zoom.ZmImage1.setPicture(LoadPicture(program, commandLine)); });
-  ShowZoomedFile(program, commandLine);
+  step([&] { zoom.ZmImage1.setPicture(loadPicture(program, commandLine)); });
+  showZoomedFile(program, commandLine);
   step([&] { main.Dir1.setPath(program.CurrentFolder); });
   step([&] { main.Drive1.setDrive(main.Dir1.path()); });
   ScanFolder(program);
@@ -96,7 +96,7 @@ void OpenCommandLineFile(Program& program, const std::string& commandLine) {
 
 }  // namespace
 
-void LoadMainWindow(Program& program) {
+void loadMainWindow(Program& program) {
   MainWindow& main = program.ZodiViva();
   program.ProgramVersion = kProgramVersion;
   const std::string commandLine = program.sys.programFile.commandLine;
@@ -106,29 +106,29 @@ void LoadMainWindow(Program& program) {
   program.ProgramFolder = program.sys.programFile.folder;
   if (!program.ProgramFolder.ends_with('/')) program.ProgramFolder += '/';
   program.IniFileName = program.sys.programFile.baseName + ".ini";
-  const Centred centred = CentredPosition(program);
-  if (LoadsAtStartUp(program)) {
-    LoadSettings(program, commandLine.empty(), centred);
+  const Centred centred = centredPosition(program);
+  if (loadsAtStartUp(program)) {
+    loadSettings(program, commandLine.empty(), centred);
   } else {
-    UseBuiltInSettings(program, centred);
+    useBuiltInSettings(program, centred);
   }
-  if (commandLineFolder) OpenCommandLineFolder(program, commandLine);
+  if (commandLineFolder) openCommandLineFolder(program, commandLine);
   main.Label1.setCaption("Varnelo " + program.ProgramVersion);
-  if (commandLineFile) OpenCommandLineFile(program, commandLine);
+  if (commandLineFile) openCommandLineFile(program, commandLine);
   UpdateCmdImgs(program);
   ShowUserGreeting(program);
 }
 
-void OpenDroppedPath(Program& program, const std::string& path) {
+void openDroppedPath(Program& program, const std::string& path) {
   if (program.sys.files.isFolder(path)) {
-    OpenCommandLineFolder(program, path);
+    openCommandLineFolder(program, path);
   } else {
-    OpenCommandLineFile(program, path);
+    openCommandLineFile(program, path);
   }
   UpdateCmdImgs(program);
 }
 
-void ResizeMainWindow(Program& program) {
+void resizeMainWindow(Program& program) {
   forms::Form& main = program.ZodiViva().form;
   if (main.windowState() == forms::kMinimized) {
     main.setCaption("Version " + program.ProgramVersion);
@@ -137,6 +137,6 @@ void ResizeMainWindow(Program& program) {
   }
 }
 
-void UnloadMainWindow(Program& program) { cmdExit(program); }
+void unloadMainWindow(Program& program) { cmdExit(program); }
 
 }  // namespace varnelo

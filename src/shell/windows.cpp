@@ -17,23 +17,23 @@ namespace varnelo {
 
 namespace {
 
-void BuildMainWindow(Program& program, MainWindow& main) {
-  main.form.onLoad = [&program] { LoadMainWindow(program); };
-  main.form.onResize = [&program] { ResizeMainWindow(program); };
-  main.form.onUnload = [&program](bool&) { UnloadMainWindow(program); };
-  main.form.onDrop = [&program](const std::string& path) { OpenDroppedPath(program, path); };
-  main.form.onFind = [&program](const std::string& start) { return FindIcon(program, start); };
+void buildMainWindow(Program& program, MainWindow& main) {
+  main.form.onLoad = [&program] { loadMainWindow(program); };
+  main.form.onResize = [&program] { resizeMainWindow(program); };
+  main.form.onUnload = [&program](bool&) { unloadMainWindow(program); };
+  main.form.onDrop = [&program](const std::string& path) { openDroppedPath(program, path); };
+  main.form.onFind = [&program](const std::string& start) { return findIcon(program, start); };
   main.Dir1.onChange = [&program] { ScanFolder(program); };
-  main.Drive1.onChange = [&program] { Drive1Change(program); };
+  main.Drive1.onChange = [&program] { onDrive1Change(program); };
   main.Picture2.onDblClick = [&program] { FillIconPage(program); };
   main.Image2.onClick = [&program] { cmdAbout(program); };
   main.cmdSend.onClick = [&program] { cmdSendClick(program); };
-  WireImageButtons(program, main);
-  WireSelection(program, main);
+  wireImageButtons(program, main);
+  wireSelection(program, main);
 }
 
 // A failure that left a handler, no trap of its own having caught it: told as a trap tells one.
-void ReportFailure(Program& program, const std::string& what) {
+void showFailure(Program& program, const std::string& what) {
   program.sys.dialogs.message(what, applicationTitle(program), platform::MessageIcon::Exclamation);
 }
 
@@ -54,22 +54,22 @@ void defineWindow(Program& program, WindowHandle<Window>& handle,
 }  // namespace
 
 void defineWindows(Program& program) {
-  program.forms.onFailure = [&program](const std::string& what) { ReportFailure(program, what); };
+  program.forms.onFailure = [&program](const std::string& what) { showFailure(program, what); };
   program.forms.declareFontFaces(windowFontFaces());
-  defineWindow(program, program.mainWindow, BuildMainWindow);
-  defineWindow(program, program.zoomWindow, BuildZoomWindow);
-  defineWindow(program, program.settingsWindow, BuildSettingsWindow);
+  defineWindow(program, program.mainWindow, buildMainWindow);
+  defineWindow(program, program.zoomWindow, buildZoomWindow);
+  defineWindow(program, program.settingsWindow, buildSettingsWindow);
 }
 
 // The start and the stop are set off from outside the program, as input is: a failure of the
 // load steps is reported and the window shown all the same; one of the unload steps is
 // reported and leaves the window open.
-void Start(Program& program) {
+void startProgram(Program& program) {
   forms::deliver(program.forms, [&program] { program.ZodiViva(); });
   if (!program.forms.ended()) program.ZodiViva().form.show();
 }
 
-void Stop(Program& program) {
+void stopProgram(Program& program) {
   forms::deliver(program.forms, [&program] { program.mainWindow.close(); });
 }
 

@@ -8,9 +8,9 @@ namespace varnelo {
 
 namespace {
 
-void LoadZoomWindow(Program& program, ZoomWindow& zoom) {
+void loadZoomWindow(Program& program, ZoomWindow& zoom) {
   if (program.ZmStyle == 1) {
-    ShowZoomLevelOne(zoom);
+    showZoomLevelOne(zoom);
   } else if (program.ZmStyle >= 2 && program.ZmStyle <= 9) {
     GrowZoomWindow(program);
   }
@@ -18,15 +18,15 @@ void LoadZoomWindow(Program& program, ZoomWindow& zoom) {
   zoom.form.setTop(program.ZmTop.value_or(0));
 }
 
-void UnloadZoomWindow(Program& program, ZoomWindow& zoom) {
+void unloadZoomWindow(Program& program, ZoomWindow& zoom) {
   program.ZodiViva().Shape1.setFillColor(forms::kBlack);
   UpdateCmdImgs(program);
   zoom.clipBitMap1.setPicture(nullptr);
   zoom.ZmImage1.setPicture(nullptr);
-  RememberZoomPlace(program, zoom);
+  rememberZoomPlace(program, zoom);
 }
 
-void ZmImage1DblClick(Program& program, ZoomWindow& zoom) {
+void onZmImage1DblClick(Program& program, ZoomWindow& zoom) {
   const std::string& path = zoom.ZmImage1.tag();
   if (!program.sys.launcher.run(program.Editor, path)) {
     program.sys.dialogs.beep();
@@ -38,40 +38,40 @@ void ZmImage1DblClick(Program& program, ZoomWindow& zoom) {
 
 }  // namespace
 
-void BuildZoomWindow(Program& program, ZoomWindow& zoom) {
+void buildZoomWindow(Program& program, ZoomWindow& zoom) {
   const forms::Image& image = zoom.ZmImage1;
-  zoom.form.onLoad = [&program, &zoom] { LoadZoomWindow(program, zoom); };
-  zoom.form.onUnload = [&program, &zoom](bool&) { UnloadZoomWindow(program, zoom); };
+  zoom.form.onLoad = [&program, &zoom] { loadZoomWindow(program, zoom); };
+  zoom.form.onUnload = [&program, &zoom](bool&) { unloadZoomWindow(program, zoom); };
   image.onClick = [&program] { PlayWave(program, "TOUCH.WAV"); };
-  image.onDblClick = [&program, &zoom] { ZmImage1DblClick(program, zoom); };
+  image.onDblClick = [&program, &zoom] { onZmImage1DblClick(program, zoom); };
   image.onMouseDown = [&image](const forms::MouseEvent&) { image.setBorderStyle(1); };
   image.onMouseUp = [&image](const forms::MouseEvent&) { image.setBorderStyle(0); };
   image.onDragOut = [&image]() -> std::optional<forms::DraggedFile> {
     if (image.tag().empty()) return std::nullopt;
-    return DraggedFileOf(image.tag(), image.dragIcon());
+    return draggedFileOf(image.tag(), image.dragIcon());
   };
 }
 
 void GrowZoomWindow(Program& program) {
   ZoomWindow& zoom = program.ZmForm();
-  for (int level = 2; level <= program.ZmStyle; ++level) GrowZoomStep(zoom);
+  for (int level = 2; level <= program.ZmStyle; ++level) growZoomStep(zoom);
 }
 
-void GrowZoomStep(ZoomWindow& zoom) {
+void growZoomStep(ZoomWindow& zoom) {
   zoom.form.setWidth(zoom.form.width() + kZoomStep);
   zoom.form.setHeight(zoom.form.height() + kZoomStep);
   zoom.ZmImage1.setWidth(zoom.ZmImage1.width() + kZoomStep);
   zoom.ZmImage1.setHeight(zoom.ZmImage1.height() + kZoomStep);
 }
 
-void ShowZoomLevelOne(ZoomWindow& zoom) {
+void showZoomLevelOne(ZoomWindow& zoom) {
   zoom.form.setWidth(1465);
   zoom.form.setHeight(1750);
   zoom.ZmImage1.setWidth(1440);
   zoom.ZmImage1.setHeight(1440);
 }
 
-void RememberZoomPlace(Program& program, ZoomWindow& zoom) {
+void rememberZoomPlace(Program& program, ZoomWindow& zoom) {
   if (zoom.form.windowState() == forms::kMinimized) return;
   program.ZmLeft = zoom.form.left();
   program.ZmTop = zoom.form.top();

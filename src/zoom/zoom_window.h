@@ -13,14 +13,14 @@ constexpr int kZoomGrowsBelowWidth = 4820;
 constexpr int kLargestZoomImage = 1440 + 8 * kZoomStep;
 
 // Wires the zoom window's handlers.
-void BuildZoomWindow(Program& program, ZoomWindow& zoom);
+void buildZoomWindow(Program& program, ZoomWindow& zoom);
 // Grows the window and its image by one step for each level from 2 up to ZmStyle.
 void GrowZoomWindow(Program& program);
 // Grows the window and its image by one step.
-void GrowZoomStep(ZoomWindow& zoom);
+void growZoomStep(ZoomWindow& zoom);
 // The window and its image at level 1, the smallest.
-void ShowZoomLevelOne(ZoomWindow& zoom);
+void showZoomLevelOne(ZoomWindow& zoom);
 // Keeps the window's place for the next time it opens, unless it is minimised.
-void RememberZoomPlace(Program& program, ZoomWindow& zoom);
+void rememberZoomPlace(Program& program, ZoomWindow& zoom);
 
 }  // namespace varnelo

@@ -115,7 +115,7 @@ struct Quiet final : platform::Sound, platform::Clipboard, platform::Launcher,
 struct MadeUpProgram {
   void start() {
     varnelo::defineWindows(program);
-    varnelo::Start(program);
+    varnelo::startProgram(program);
   }
   forms::Control& control(const char* name, int index = -1) {
     return program.ZodiViva().form.control(name, index);

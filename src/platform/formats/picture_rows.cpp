@@ -25,28 +25,28 @@ PictureRows::PictureRows(int width, int height, DrawnSide largest, Keep keep, Or
     : width_(width), height_(height), keep_(keep), order_(order) {
   bitmap_.width = std::min(width, largest.logical);
   bitmap_.height = std::min(height, largest.logical);
-  if (keep != Keep::whole) {
+  if (keep != Keep::Whole) {
     // Rows in any order are written in place; rows from the top are appended.
-    if (order == Order::anyOrder) {
+    if (order == Order::AnyOrder) {
       bitmap_.argb.resize(area(bitmap_));
     } else {
       bitmap_.argb.reserve(area(bitmap_));
     }
   }
-  if (keep == Keep::bitmap || (bitmap_.width == width && bitmap_.height == height)) return;
+  if (keep == Keep::Bitmap || (bitmap_.width == width && bitmap_.height == height)) return;
   const ReducedSize reduced = reducedSize(width, height, largest);
   stepX_ = reduced.stepX;
   stepY_ = reduced.stepY;
   whole_.width = reduced.width;
   whole_.height = reduced.height;
   whole_.argb.reserve(area(whole_));
-  sums_.resize(order == Order::anyOrder ? area(whole_) : static_cast<std::size_t>(whole_.width));
+  sums_.resize(order == Order::AnyOrder ? area(whole_) : static_cast<std::size_t>(whole_.width));
 }
 
-int PictureRows::rowsNeeded() const { return keep_ == Keep::bitmap ? bitmap_.height : height_; }
+int PictureRows::rowsNeeded() const { return keep_ == Keep::Bitmap ? bitmap_.height : height_; }
 
 void PictureRows::add(const std::uint32_t* row) {
-  if (row_ < bitmap_.height && keep_ != Keep::whole) {
+  if (row_ < bitmap_.height && keep_ != Keep::Whole) {
     bitmap_.argb.insert(bitmap_.argb.end(), row, row + bitmap_.width);
   }
   if (!sums_.empty()) {
@@ -57,7 +57,7 @@ void PictureRows::add(const std::uint32_t* row) {
 }
 
 void PictureRows::addSpaced(int y, int first, int step, const std::uint32_t* pixels, int count) {
-  if (y < bitmap_.height && keep_ != Keep::whole) {
+  if (y < bitmap_.height && keep_ != Keep::Whole) {
     std::uint32_t* row = bitmap_.argb.data() + static_cast<std::size_t>(y) * bitmap_.width;
     for (int i = 0, x = first; i < count && x < bitmap_.width; ++i, x += step) row[x] = pixels[i];
   }
@@ -103,7 +103,7 @@ void PictureRows::flushSums() {
 }
 
 Picture PictureRows::take(std::string source) {
-  if (order_ == Order::anyOrder && !sums_.empty()) flushSums();
+  if (order_ == Order::AnyOrder && !sums_.empty()) flushSums();
   return Picture{std::move(bitmap_), std::move(source), std::move(whole_), width_, height_};
 }
 

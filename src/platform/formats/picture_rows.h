@@ -25,11 +25,11 @@ ReducedSize reducedSize(int width, int height, DrawnSide largest);
 
 // What of a picture is kept: what it is drawn with at its own size and stretched, or one of the
 // two, each of which can be read on its own.
-enum class Keep { both, bitmap, whole };
+enum class Keep { Both, Bitmap, Whole };
 
 // How rows come: each whole row in turn from the top, or, as an interlaced image's passes bring
 // them, any row's pixels in any order, every so many along the row.
-enum class Order { fromTop, anyOrder };
+enum class Order { FromTop, AnyOrder };
 
 // Builds a picture from its rows, top row first, keeping only what it can be drawn with: all
 // of it when it fits within the largest drawn side, else its top-left part at its own size and
@@ -39,8 +39,8 @@ enum class Order { fromTop, anyOrder };
 // is summed for all its rows at once until it is taken.
 class PictureRows {
  public:
-  PictureRows(int width, int height, DrawnSide largest, Keep keep = Keep::both,
-              Order order = Order::fromTop);
+  PictureRows(int width, int height, DrawnSide largest, Keep keep = Keep::Both,
+              Order order = Order::FromTop);
 
   int width() const { return width_; }
   int height() const { return height_; }

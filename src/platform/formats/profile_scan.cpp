@@ -69,7 +69,7 @@ std::string_view unquoted(std::string_view value) {
 
 // What one line is. A '[' that never closes makes no header; such a line may still be a key.
 struct LineKind {
-  enum { other, header, key } kind = other;
+  enum { Other, Header, Key } kind = Other;
   std::string_view name;  // the section's or the key's, blanks dropped
   std::string_view rest;  // for a key, all after the first '='
 };
@@ -80,11 +80,11 @@ LineKind kindOf(std::string_view line) {
   if (t.starts_with('[')) {
     const std::size_t close = t.find(']');
     if (close != std::string_view::npos)
-      return {LineKind::header, trim(t.substr(1, close - 1)), {}};
+      return {LineKind::Header, trim(t.substr(1, close - 1)), {}};
   }
   const std::size_t equals = t.find('=');
   if (equals == std::string_view::npos) return {};
-  return {LineKind::key, trim(t.substr(0, equals)), t.substr(equals + 1)};
+  return {LineKind::Key, trim(t.substr(0, equals)), t.substr(equals + 1)};
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ Location locate(std::string_view text, std::string_view section, std::string_vie
   Lines lines(text, bodyStart(text));
   for (Line line; lines.next(line);) {
     const LineKind is = kindOf(text.substr(line.begin, line.end - line.begin));
-    if (is.kind == LineKind::header) {
+    if (is.kind == LineKind::Header) {
       if (found.sectionFound) break;  // only the first section of the name counts
       if (equalIgnoringAsciiCase(is.name, section)) {
         found.sectionFound = true;
@@ -106,7 +106,7 @@ Location locate(std::string_view text, std::string_view section, std::string_vie
       }
       continue;
     }
-    if (!found.sectionFound || is.kind != LineKind::key) continue;
+    if (!found.sectionFound || is.kind != LineKind::Key) continue;
     if (equalIgnoringAsciiCase(is.name, key)) {
       found.keyFound = true;
       found.keyBegin = line.begin;

@@ -188,7 +188,7 @@ Result<PicturePtr> decodeGif(std::string_view bytes, const std::string& source, 
   }
   ScreenRows screen(*gif, width, transparent);
   PictureRows rows(width, height, largest, keep,
-                   image.Interlace ? Order::anyOrder : Order::fromTop);
+                   image.Interlace ? Order::AnyOrder : Order::FromTop);
   const bool read = image.Interlace ? readInterlaced(screen, image, rows)
                                     : readFromTop(screen, image, rows);
   if (!read) return Failure{source + ": the GIF image is damaged"};

@@ -21,6 +21,6 @@ bool isGif(std::string_view bytes);
 // refuses, an image larger than MAX_SIDE, or rows cut short before the last row kept give a
 // failure; damage past that row goes unseen.
 Result<PicturePtr> decodeGif(std::string_view bytes, const std::string& source, int maxSide,
-                             DrawnSide largest, Keep keep = Keep::both);
+                             DrawnSide largest, Keep keep = Keep::Both);
 
 }  // namespace platform

@@ -171,7 +171,7 @@ Result<PicturePtr> decodePng(std::string_view bytes, const std::string& source, 
   PngReader reader(bytes);
   if (!reader.readHeader(maxSide)) return Failure{source + ": the PNG image cannot be read"};
   PictureRows rows(reader.width(), reader.height(), largest, keep,
-                   reader.interlaced() ? Order::anyOrder : Order::fromTop);
+                   reader.interlaced() ? Order::AnyOrder : Order::FromTop);
   if (!readImage(reader, rows)) return Failure{source + ": the PNG image is damaged"};
   return PicturePtr(std::make_shared<const Picture>(rows.take(source)));
 }

@@ -20,6 +20,6 @@ bool isPng(std::string_view bytes);
 // besides. A PNG that libpng refuses, or a lack of memory on the way, gives a failure; damage
 // past the last row read goes unseen.
 Result<PicturePtr> decodePng(std::string_view bytes, const std::string& source, int maxSide,
-                             DrawnSide largest, Keep keep = Keep::both);
+                             DrawnSide largest, Keep keep = Keep::Both);
 
 }  // namespace platform

@@ -91,7 +91,7 @@ ProgramWindows& Run::define(platform::ProgramFile programFile,
 void Run::exec() {
   const auto ended = [this] { return windows_ && windows_->runtime.ended(); };
   if (!ended() && !endingSignals_.received()) application_->exec();
-  if (windows_ && !ended()) varnelo::Stop(windows_->program);
+  if (windows_ && !ended()) varnelo::stopProgram(windows_->program);
 }
 
 int runProgram(int argc, char** argv) {
@@ -105,7 +105,7 @@ int runProgram(int argc, char** argv) {
   }
   ProgramWindows& windows =
       run->define(platform::programFileOf(programName, arguments.commandLine));
-  varnelo::Start(windows.program);
+  varnelo::startProgram(windows.program);
   run->exec();
   return 0;
 }

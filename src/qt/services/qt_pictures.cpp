@@ -132,25 +132,25 @@ bool withinSizeLimit(const QSize& size) {
 }
 
 // What a reader was asked to decode of a picture.
-enum class Decoded { all, bitmapPart, reducedWhole };
+enum class Decoded { All, BitmapPart, ReducedWhole };
 
 // Of a picture of SIZE larger than any control, only what KEEP needs, where the reader can
 // decode just that (a JPEG's reader can): the part the bitmap keeps, or the whole at its
 // reduced size. Other readers decode it all, and what is kept is taken from that.
 Decoded askForWhatIsKept(QImageReader& reader, QSize size, platform::Keep keep, int largest) {
   const QRect part(0, 0, std::min(size.width(), largest), std::min(size.height(), largest));
-  if (!size.isValid() || part.size() == size) return Decoded::all;
-  if (keep == platform::Keep::bitmap && reader.supportsOption(QImageIOHandler::ClipRect)) {
+  if (!size.isValid() || part.size() == size) return Decoded::All;
+  if (keep == platform::Keep::Bitmap && reader.supportsOption(QImageIOHandler::ClipRect)) {
     reader.setClipRect(part);
-    return Decoded::bitmapPart;
+    return Decoded::BitmapPart;
   }
-  if (keep == platform::Keep::whole && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+  if (keep == platform::Keep::Whole && reader.supportsOption(QImageIOHandler::ScaledSize)) {
     const platform::ReducedSize reduced =
         platform::reducedSize(size.width(), size.height(), drawnSide(largest));
     reader.setScaledSize({reduced.width, reduced.height});
-    return Decoded::reducedWhole;
+    return Decoded::ReducedWhole;
   }
-  return Decoded::all;
+  return Decoded::All;
 }
 
 // A picture in a format the program does not read itself, through Qt's image readers (and
@@ -171,7 +171,7 @@ platform::Result<platform::PicturePtr> decodeOtherPicture(std::string_view bytes
   if (!withinSizeLimit(image.size())) return refused(source, "the picture is too large");
   image.convertTo(QImage::Format_ARGB32);
   if (image.isNull()) return refused(source, "not enough memory for the picture");
-  if (decoded == Decoded::reducedWhole) {
+  if (decoded == Decoded::ReducedWhole) {
     return shown({{}, source, toBitmap(image), size.width(), size.height()});
   }
   platform::PictureRows rows(image.width(), image.height(), drawnSide(largest), keep);
@@ -179,7 +179,7 @@ platform::Result<platform::PicturePtr> decodeOtherPicture(std::string_view bytes
     rows.add(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)));
   }
   platform::Picture picture = rows.take(source);
-  if (decoded == Decoded::bitmapPart) {
+  if (decoded == Decoded::BitmapPart) {
     std::tie(picture.width, picture.height) = std::pair(size.width(), size.height());
   }
   return shown(std::move(picture));
@@ -213,7 +213,7 @@ platform::LaterBitmap wholeLater(const std::string& path, std::string_view bytes
       const bool same = file && file->size() == size &&
                         std::hash<std::string_view>{}(*file) == digest;
       if (!same) return {};
-      const auto picture = decodeAny(*file, path, platform::Keep::whole, largest);
+      const auto picture = decodeAny(*file, path, platform::Keep::Whole, largest);
       return picture ? *(*picture)->whole : platform::Bitmap{};
     } catch (const std::bad_alloc&) {
       return {};
@@ -227,7 +227,7 @@ platform::LaterBitmap wholeLater(const std::string& path, std::string_view bytes
 platform::Result<platform::PicturePtr> decodeFile(std::string_view bytes, const std::string& path,
                                                   int largest) {
   platform::Result<platform::PicturePtr> shownPart =
-      decodeAny(bytes, path, platform::Keep::bitmap, largest);
+      decodeAny(bytes, path, platform::Keep::Bitmap, largest);
   if (!shownPart || !(*shownPart)->cut()) return shownPart;
   platform::Picture picture = **shownPart;
   picture.whole = wholeLater(path, bytes, largest);
@@ -260,7 +260,7 @@ platform::Result<platform::PicturePtr> QtPictures::load(const std::string& path)
 
 platform::Result<platform::PicturePtr> QtPictures::decode(std::string_view bytes, const std::string& source) {
   try {
-    return decodeAny(bytes, source, platform::Keep::both, largestSide_);
+    return decodeAny(bytes, source, platform::Keep::Both, largestSide_);
   } catch (const std::bad_alloc&) {
     return refused(source, "not enough memory for the picture");
   }

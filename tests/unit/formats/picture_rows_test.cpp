@@ -12,7 +12,7 @@ using platform::PictureRows;
 
 // The picture of ARGB, WIDTH pixels a row, fed row by row until the rows say they are complete.
 Picture built(int width, int height, DrawnSide largest, const std::vector<std::uint32_t>& argb,
-              platform::Keep keep = platform::Keep::both) {
+              platform::Keep keep = platform::Keep::Both) {
   PictureRows rows(width, height, largest, keep);
   for (int y = 0; !rows.complete(); ++y) rows.add(argb.data() + y * width);
   return rows.take("built");
@@ -60,11 +60,11 @@ TEST(PictureRows, ALargerPictureKeepsItsCornerAndItsWholeReduced) {
 
   // Each kept alone is the same; the bitmap alone needs only the rows of its part.
   const std::vector<std::uint32_t> twoRows(argb.begin(), argb.begin() + 10);
-  const Picture bitmapOnly = built(5, 3, {2, 3}, twoRows, platform::Keep::bitmap);
+  const Picture bitmapOnly = built(5, 3, {2, 3}, twoRows, platform::Keep::Bitmap);
   EXPECT_EQ(bitmapOnly.height, 3);
   EXPECT_EQ(bitmapOnly.bitmap.argb, picture.bitmap.argb);
   EXPECT_TRUE(bitmapOnly.whole->argb.empty());
-  const Picture wholeOnly = built(5, 3, {2, 3}, argb, platform::Keep::whole);
+  const Picture wholeOnly = built(5, 3, {2, 3}, argb, platform::Keep::Whole);
   EXPECT_EQ(wholeOnly.whole->argb, expected);
   EXPECT_TRUE(wholeOnly.bitmap.argb.empty());
 }
@@ -78,9 +78,9 @@ TEST(PictureRows, PixelsInAnyOrderMakeThePictureTheRowsMake) {
     argb.push_back((i * 40 % 256) << 24 | i * 0x030507);
   }
   for (const platform::Keep keep :
-       {platform::Keep::both, platform::Keep::bitmap, platform::Keep::whole}) {
+       {platform::Keep::Both, platform::Keep::Bitmap, platform::Keep::Whole}) {
     const Picture fromTop = built(width, height, {3, 4}, argb, keep);
-    PictureRows rows(width, height, {3, 4}, keep, platform::Order::anyOrder);
+    PictureRows rows(width, height, {3, 4}, keep, platform::Order::AnyOrder);
     for (const int first : {1, 0}) {
       for (int y = height - 1; y >= 0; --y) {
         std::vector<std::uint32_t> spaced;

@@ -17,13 +17,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // What became of a read, as the tables below name it.
-enum class State { missing, read, unreadable, tooLarge };
+enum class State { Missing, Read, Unreadable, TooLarge };
 
 State stateOf(const platform::Result<std::string>& file) {
-  if (file) return State::read;
-  if (file.error() == std::errc::no_such_file_or_directory) return State::missing;
-  if (file.error() == std::errc::file_too_large) return State::tooLarge;
-  return State::unreadable;
+  if (file) return State::Read;
+  if (file.error() == std::errc::no_such_file_or_directory) return State::Missing;
+  if (file.error() == std::errc::file_too_large) return State::TooLarge;
+  return State::Unreadable;
 }
 
 class RegularFileTest : public ::testing::Test {
@@ -52,20 +52,20 @@ TEST_F(RegularFileTest, OnlyARegularFileIsRead) {
   ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
 
   const KindCase cases[] = {
-      {"regular file", (folder_ / "plain").string(), State::read},
-      {"missing", (folder_ / "missing").string(), State::missing},
-      {"FIFO", (folder_ / "fifo").string(), State::unreadable},
-      {"link to a FIFO", (folder_ / "link-to-fifo").string(), State::unreadable},
-      {"folder", (folder_ / "folder").string(), State::unreadable},
-      {"socket", socketPath, State::unreadable},
-      {"character device", "/dev/zero", State::unreadable},
+      {"regular file", (folder_ / "plain").string(), State::Read},
+      {"missing", (folder_ / "missing").string(), State::Missing},
+      {"FIFO", (folder_ / "fifo").string(), State::Unreadable},
+      {"link to a FIFO", (folder_ / "link-to-fifo").string(), State::Unreadable},
+      {"folder", (folder_ / "folder").string(), State::Unreadable},
+      {"socket", socketPath, State::Unreadable},
+      {"character device", "/dev/zero", State::Unreadable},
   };
   const HangGuard guard;
   for (const KindCase& c : cases) {
     SCOPED_TRACE(c.name);
     const platform::Result<std::string> file = platform::readRegularFile(c.path);
     EXPECT_EQ(stateOf(file), c.state);
-    if (c.state != State::read) {
+    if (c.state != State::Read) {
       EXPECT_FALSE(file.cause().empty());
     }
   }
@@ -78,9 +78,9 @@ TEST_F(RegularFileTest, OnlyARegularFileIsRead) {
 TEST_F(RegularFileTest, MoreThanTheLimitIsTooLarge) {
   std::ofstream(folder_ / "ten", std::ios::binary) << "0123456789";
   const std::string path = (folder_ / "ten").string();
-  EXPECT_EQ(stateOf(platform::readRegularFile(path, 10)), State::read);
+  EXPECT_EQ(stateOf(platform::readRegularFile(path, 10)), State::Read);
   const platform::Result<std::string> over = platform::readRegularFile(path, 9);
-  EXPECT_EQ(stateOf(over), State::tooLarge);
+  EXPECT_EQ(stateOf(over), State::TooLarge);
   EXPECT_FALSE(over.cause().empty());
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(FindIcon, FirstIconInListingOrderWhoseNameStartsSo) {
+TEST(findIcon, FirstIconInListingOrderWhoseNameStartsSo) {
   // Entry 0 is never used; the listing's order is not sorted.
   const std::vector<std::string> files = {"",          "/f/Zeta.ico", "/f/apple.ico",
                                           "/f/ape.ico", "/f/é.ico",   "/f/sun.ico"};
@@ -20,7 +20,7 @@ TEST(FindIcon, FirstIconInListingOrderWhoseNameStartsSo) {
       {"s", 5, 5},      {"f", 5, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(varnelo::FirstIconStartingWith(files, c.count, c.start), c.found)
+    EXPECT_EQ(varnelo::firstIconStartingWith(files, c.count, c.start), c.found)
         << "'" << c.start << "' among " << c.count;
   }
 }

@@ -23,7 +23,7 @@ TEST_F(HandlerFailure, IsToldInAMessageBoxAndTheProgramGoesOn) {
 TEST_F(HandlerFailure, AtTheStopIsToldAndLeavesTheWindowOpen) {
   start();
   program.ZodiViva().form.onUnload = [](bool&) { throw std::runtime_error("cannot save"); };
-  EXPECT_NO_THROW(varnelo::Stop(program));
+  EXPECT_NO_THROW(varnelo::stopProgram(program));
   EXPECT_EQ(dialogs.texts, std::vector<std::string>{"cannot save"});
   EXPECT_NE(runtime.existing("ZodiViva"), nullptr);
 }

@@ -50,15 +50,15 @@ TEST_F(KeyboardPress, APressLetGoClicksNothing) {
 }
 
 TEST_F(KeyboardPress, TypingFindsAnIconOnALaterPage) {
-  EXPECT_EQ(varnelo::FindIcon(program, "SUNM"), 0);
+  EXPECT_EQ(varnelo::findIcon(program, "SUNM"), 0);
   EXPECT_EQ(program.PageStart, 13);
   EXPECT_EQ(control("Label1").caption(), "IconFile: 13/14");
   EXPECT_EQ(program.ZodiViva().form.mousePointer(), forms::kDefaultPointer);
-  EXPECT_EQ(varnelo::FindIcon(program, "sunn"), 1) << "on the page shown, which stays";
-  EXPECT_EQ(varnelo::FindIcon(program, "x"), std::nullopt);
+  EXPECT_EQ(varnelo::findIcon(program, "sunn"), 1) << "on the page shown, which stays";
+  EXPECT_EQ(varnelo::findIcon(program, "x"), std::nullopt);
   EXPECT_EQ(dialogs.beeps, 1);
   EXPECT_EQ(program.PageStart, 13);
-  EXPECT_EQ(varnelo::FindIcon(program, "sun"), 0);
+  EXPECT_EQ(varnelo::findIcon(program, "sun"), 0);
   EXPECT_EQ(program.PageStart, 1);
 }
 

@@ -111,7 +111,7 @@ TEST(PngImage, AnInterlacedPictureIsReadOnlyAsFarAsItsShownRows) {
   const std::string interlacedData = adam7Scanlines(40, 36, patterned);
   const std::string interlaced = pngFile({40, 36, 8, 6, interlacedData, 0, 1});
   for (const platform::Keep keep :
-       {platform::Keep::both, platform::Keep::bitmap, platform::Keep::whole}) {
+       {platform::Keep::Both, platform::Keep::Bitmap, platform::Keep::Whole}) {
     const auto fromTop = platform::decodePng(plain, "plain", 4096, largest, keep);
     const auto passes = platform::decodePng(interlaced, "interlaced", 4096, largest, keep);
     ASSERT_TRUE(fromTop && passes) << static_cast<int>(keep);
@@ -122,7 +122,7 @@ TEST(PngImage, AnInterlacedPictureIsReadOnlyAsFarAsItsShownRows) {
   // ten rows the image data ends well below the eighth row.
   const std::string cutShort =
       pngFile({40, 36, 8, 6, interlacedData.substr(0, interlacedData.size() - 10 * 161), 0, 1});
-  EXPECT_TRUE(platform::decodePng(cutShort, "cut", 4096, largest, platform::Keep::bitmap));
+  EXPECT_TRUE(platform::decodePng(cutShort, "cut", 4096, largest, platform::Keep::Bitmap));
   EXPECT_FALSE(platform::decodePng(cutShort, "cut", 4096, largest));
 }
 

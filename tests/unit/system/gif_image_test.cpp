@@ -82,8 +82,8 @@ TEST(GifImage, APartKeptAloneIsReadOnlyAsFarAsItsRows) {
     const auto both = platform::decodeGif(file, name, 4096, largest);
     ASSERT_TRUE(both) << name;
     EXPECT_TRUE((*both)->cut()) << name;
-    const auto part = platform::decodeGif(file, name, 4096, largest, platform::Keep::bitmap);
-    const auto whole = platform::decodeGif(file, name, 4096, largest, platform::Keep::whole);
+    const auto part = platform::decodeGif(file, name, 4096, largest, platform::Keep::Bitmap);
+    const auto whole = platform::decodeGif(file, name, 4096, largest, platform::Keep::Whole);
     ASSERT_TRUE(part && whole) << name;
     EXPECT_EQ((*part)->bitmap.argb, (*both)->bitmap.argb) << name;
     EXPECT_EQ((*part)->bitmap.argb.size(), 36u) << name;
@@ -92,7 +92,7 @@ TEST(GifImage, APartKeptAloneIsReadOnlyAsFarAsItsRows) {
     if (interlaced) continue;
     // The first 6 rows of 100 lie well within the first tenth of the image data.
     const std::string cut = file.substr(0, file.size() * 3 / 4);
-    EXPECT_TRUE(platform::decodeGif(cut, name, 4096, largest, platform::Keep::bitmap)) << name;
+    EXPECT_TRUE(platform::decodeGif(cut, name, 4096, largest, platform::Keep::Bitmap)) << name;
     EXPECT_FALSE(platform::decodeGif(cut, name, 4096, largest)) << name;
   }
 }
