@@ -58,6 +58,17 @@ wait_for_window() {
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Whether the pictures A and B are drawn alike pixel for pixel (same_picture) or not
+# (different_pictures); only in the region WxH+X+Y of each when one is given. compare tells by its
+# status (0 alike, 1 not, 2 an error, which is neither): what it prints is a count of pixels up
+# to ImageMagick 7.1.1 and a measure of the difference followed by its share from 7.1.2 on.
+compared_pictures() { compare -metric AE "$1${3:+[$3]}" "$2${3:+[$3]}" null: >/dev/null 2>&1; }
+same_picture() { compared_pictures "$@"; }
+different_pictures() {
+  compared_pictures "$@"
+  [ $? = 1 ]
+}
+
 # Starts the scripted runner of BUILD in FOLDER ($WORK unless given), fed line by line by say;
 # what it prints goes to $WORK/output, its errors to $WORK/errors; its process is $runner.
 start_runner() {
