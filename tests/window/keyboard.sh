@@ -99,7 +99,7 @@ keys ctrl+c
 printed_since_mark '^! clipboard bitmap 32x32$' "Ctrl+C in the zoom window"
 printed_since_mark 'CLIP\.WAV' "Ctrl+C in the zoom window"
 mark
-keys F1
+keys "$(keycode_of F1)"
 printed_since_mark '^! run "NOTEPAD\.EXE .*VARNELO\.TXT" ' "F1 in the zoom window"
 mark
 keys_to "$(value ZmForm.Caption)" Escape
@@ -112,7 +112,7 @@ keys_to Varnelo space
 check_eventually ZmForm.ZmImage1.Tag "$slot6" "Space on slot 6"
 width=$(value ZmForm.Width)
 mark
-keys_to Varnelo plus KP_Add
+keys_to Varnelo plus "$(keycode_of KP_Add)"
 check_eventually ZmForm.Width $((width + 960)) "+ and the keypad's + in the main window"
 printed_since_mark 'ZOOM\.WAV' "+ in the main window"
 mark
@@ -128,7 +128,7 @@ check_eventually PageStart 13 "Page Up from the first page"
 keys_to Varnelo Prior
 check_eventually PageStart 1 "Page Up"
 mark
-keys_to Varnelo F1
+keys_to Varnelo "$(keycode_of F1)"
 printed_since_mark '^! run "NOTEPAD\.EXE .*VARNELO\.TXT" ' "F1 in the main window"
 mark
 keys_to Varnelo Escape

@@ -65,7 +65,7 @@ check_value ZmForm.Active True "the focus after Page Down in the zoom window"
 keys Prior
 check_eventually PageStart 1 "Page Up in the zoom window"
 
-keys F6
+keys "$(keycode_of F6)"
 check_eventually ZodiViva.Active True "F6 in the zoom window"
 # From the command panel back past Zoom, now shown enabled, to Minimise or restore.
 tabs 2 shift+Tab

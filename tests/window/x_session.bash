@@ -58,6 +58,24 @@ wait_for_window() {
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The keycode of the key that types the key name NAME, for xdotool to type that key alone: given
+# the name of a function key or a keypad operator, xdotool 3.20160805 holds Alt with it under
+# xkeyboard-config 2.48's keymap, where those keys give their first level with Alt or Ctrl held
+# as well as with none (xdotool's issue 491).
+keycode_of() {
+  /usr/bin/python3 - "$1" <<'PYTHON'
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XStringToKeysym.restype = ctypes.c_ulong
+x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+code = x11.XKeysymToKeycode(x11.XOpenDisplay(None), x11.XStringToKeysym(sys.argv[1].encode()))
+if code == 0:
+    sys.exit(f"no key types {sys.argv[1]}")
+print(code)
+PYTHON
+}
+
 # Whether the pictures A and B are drawn alike pixel for pixel (same_picture) or not
 # (different_pictures); only in the region WxH+X+Y of each when one is given. compare tells by its
 # status (0 alike, 1 not, 2 an error, which is neither): what it prints is a count of pixels up
