@@ -162,7 +162,8 @@ sleep 0.5
 say "snap ZodiViva $WORK/list_clicked.png"
 check_eventually ZodiViva.Dir1.Path "$icons" "the click on the open folder"
 keys Tab Tab Tab Tab
-becomes different_pictures $folders "$WORK/list_clicked.png" || fail "Tab into the folder list framed nothing"
+becomes different_pictures $folders "$WORK/list_clicked.png" ||
+  fail "Tab into the folder list framed nothing"
 click_main 230 110
 point_main 8 80
 becomes same_picture $folders "$WORK/list_clicked.png" ||

@@ -69,7 +69,10 @@ x11 = ctypes.CDLL("libX11.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
 x11.XStringToKeysym.restype = ctypes.c_ulong
 x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-code = x11.XKeysymToKeycode(x11.XOpenDisplay(None), x11.XStringToKeysym(sys.argv[1].encode()))
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("no X display to ask")
+code = x11.XKeysymToKeycode(display, x11.XStringToKeysym(sys.argv[1].encode()))
 if code == 0:
     sys.exit(f"no key types {sys.argv[1]}")
 print(code)
@@ -80,10 +83,9 @@ PYTHON
 # (different_pictures); only in the region WxH+X+Y of each when one is given. compare tells by its
 # status (0 alike, 1 not, 2 an error, which is neither): what it prints is a count of pixels up
 # to ImageMagick 7.1.1 and a measure of the difference followed by its share from 7.1.2 on.
-compared_pictures() { compare -metric AE "$1${3:+[$3]}" "$2${3:+[$3]}" null: >/dev/null 2>&1; }
-same_picture() { compared_pictures "$@"; }
+same_picture() { compare -metric AE "$1${3:+[$3]}" "$2${3:+[$3]}" null: >/dev/null 2>&1; }
 different_pictures() {
-  compared_pictures "$@"
+  same_picture "$@"
   [ $? = 1 ]
 }
 
