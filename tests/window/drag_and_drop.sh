@@ -78,7 +78,6 @@ drag() {
 
 # The main window between its panels: the icons, the drive list and the folder list.
 browser_view() { import -window "$main" -crop 313x100+0+36 +repage "$1"; }
-same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 expect_received() {
   local what=$1 expected=$2
   grep -qxF "$expected" "$record" || fail "$what: the other program got $(tr '\n' ';' <"$record")"

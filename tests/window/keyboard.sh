@@ -48,12 +48,6 @@ printed_since_mark() {
 # above its top), and the folder list (2355,900, 2145 x 1380).
 slots=137x102+14+35
 folders=143x92+157+60
-# The number of pixels in which two snapshots differ in the region.
-pixels_differing() {
-  convert "$2" -crop "$1" +repage "$WORK/crop1.png" &&
-    convert "$3" -crop "$1" +repage "$WORK/crop2.png" &&
-    compare -metric AE "$WORK/crop1.png" "$WORK/crop2.png" null: 2>&1
-}
 # Moves the pointer to X Y pixels of the main window's client area; clicks there.
 point_main() {
   local window left top
@@ -63,17 +57,15 @@ point_main() {
   xdotool mousemove $((left + $1)) $((top + $2))
 }
 click_main() { point_main "$@" && xdotool click 1; }
-same() { [ "$(pixels_differing "$@")" = 0 ]; }
-different() { [ "$(pixels_differing "$@")" -gt 0 ] 2>/dev/null; }
-# True when the main window becomes drawn alike ("same") or unlike ("different") the snapshot in
-# the region within three seconds.
+# True when the main window becomes drawn alike (same_picture) or unlike (different_pictures)
+# the snapshot in the region within three seconds.
 becomes() {
   local n=0
   for _ in $(seq 30); do
     n=$((n + 1))
     say "snap ZodiViva $WORK/now$n.png"
     value ZodiViva.Shape1.FillColor >/dev/null
-    "$1" "$2" "$3" "$WORK/now$n.png" && return 0
+    "$1" "$3" "$WORK/now$n.png" "$2" && return 0
     sleep 0.1
   done
   return 1
@@ -86,7 +78,7 @@ say "snap ZodiViva $WORK/untouched.png"
 
 # The arrows: the first shows the frame on slot 0, then Right, Right, Down reach slot 6.
 keys_to Varnelo Right
-becomes different $slots "$WORK/untouched.png" || fail "the first arrow drew no frame"
+becomes different_pictures $slots "$WORK/untouched.png" || fail "the first arrow drew no frame"
 keys Right Right Down
 check_eventually ZodiViva.Shape1.FillColor '&H00000000' "the arrows alone select nothing"
 slot6=$(value 'ZodiViva.Image1(6).Tag')
@@ -107,7 +99,7 @@ keys ctrl+c
 printed_since_mark '^! clipboard bitmap 32x32$' "Ctrl+C in the zoom window"
 printed_since_mark 'CLIP\.WAV' "Ctrl+C in the zoom window"
 mark
-keys F1
+keys "$(keycode_of F1)"
 printed_since_mark '^! run "NOTEPAD\.EXE .*VARNELO\.TXT" ' "F1 in the zoom window"
 mark
 keys_to "$(value ZmForm.Caption)" Escape
@@ -120,7 +112,7 @@ keys_to Varnelo space
 check_eventually ZmForm.ZmImage1.Tag "$slot6" "Space on slot 6"
 width=$(value ZmForm.Width)
 mark
-keys_to Varnelo plus KP_Add
+keys_to Varnelo plus "$(keycode_of KP_Add)"
 check_eventually ZmForm.Width $((width + 960)) "+ and the keypad's + in the main window"
 printed_since_mark 'ZOOM\.WAV' "+ in the main window"
 mark
@@ -136,7 +128,7 @@ check_eventually PageStart 13 "Page Up from the first page"
 keys_to Varnelo Prior
 check_eventually PageStart 1 "Page Up"
 mark
-keys_to Varnelo F1
+keys_to Varnelo "$(keycode_of F1)"
 printed_since_mark '^! run "NOTEPAD\.EXE .*VARNELO\.TXT" ' "F1 in the main window"
 mark
 keys_to Varnelo Escape
@@ -156,9 +148,9 @@ check_eventually ZmForm.Loaded False "Return in the zoom window"
 
 # A mouse click on the window's background takes the frame away.
 keys_to Varnelo Left
-becomes different $slots "$WORK/untouched.png" || fail "the arrow drew no frame"
+becomes different_pictures $slots "$WORK/untouched.png" || fail "the arrow drew no frame"
 click_main 8 80
-becomes same $slots "$WORK/untouched.png" ||
+becomes same_picture $slots "$WORK/untouched.png" ||
   fail "after a mouse click the slots are not drawn as before the keys"
 
 # The folder list focused by a click on its open folder, the pointer then away from it (an entry
@@ -170,10 +162,11 @@ sleep 0.5
 say "snap ZodiViva $WORK/list_clicked.png"
 check_eventually ZodiViva.Dir1.Path "$icons" "the click on the open folder"
 keys Tab Tab Tab Tab
-becomes different $folders "$WORK/list_clicked.png" || fail "Tab into the folder list framed nothing"
+becomes different_pictures $folders "$WORK/list_clicked.png" ||
+  fail "Tab into the folder list framed nothing"
 click_main 230 110
 point_main 8 80
-becomes same $folders "$WORK/list_clicked.png" ||
+becomes same_picture $folders "$WORK/list_clicked.png" ||
   fail "after a mouse click the folder list is not drawn as before the keys"
 
 stop_runner

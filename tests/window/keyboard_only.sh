@@ -28,11 +28,6 @@ xdotool windowactivate --sync "$main"
 
 # The settings button and the pixel around it (3330,120 twips, 405 x 285, on the tool panel).
 settings_button=29x21+221+7
-pixels_differing() {
-  convert "$2" -crop "$1" +repage "$WORK/crop1.png" &&
-    convert "$3" -crop "$1" +repage "$WORK/crop2.png" &&
-    compare -metric AE "$WORK/crop1.png" "$WORK/crop2.png" null: 2>&1
-}
 say "snap ZodiViva $WORK/untouched.png"
 
 # Panel, panel, drives, folders, status label, Exit, then Settings, framed.
@@ -40,7 +35,7 @@ tabs 6 Tab
 check_eventually ZodiViva.Active True "the main window"
 say "snap ZodiViva $WORK/settings_framed.png"
 value ZodiViva.Active >/dev/null
-[ "$(pixels_differing $settings_button "$WORK/untouched.png" "$WORK/settings_framed.png")" -gt 0 ] 2>/dev/null ||
+different_pictures "$WORK/untouched.png" "$WORK/settings_framed.png" $settings_button ||
   fail "Tab to the settings button drew no frame around it"
 keys Return
 check_eventually SetForm.Visible True "Return on the settings button"
@@ -70,7 +65,7 @@ check_value ZmForm.Active True "the focus after Page Down in the zoom window"
 keys Prior
 check_eventually PageStart 1 "Page Up in the zoom window"
 
-keys F6
+keys "$(keycode_of F6)"
 check_eventually ZodiViva.Active True "F6 in the zoom window"
 # From the command panel back past Zoom, now shown enabled, to Minimise or restore.
 tabs 2 shift+Tab

@@ -72,7 +72,7 @@ for entry in varnelo.desktop icons.desktop; do
   xdotool mousemove --window "$zoom" 48 48 click --repeat 2 --delay 80 1
   message_alone "a double click on the icon ($entry)"
   main=$(wait_for_window Varnelo) || fail "the main window went away"
-  xdotool windowactivate --sync "$main" key F1
+  xdotool windowactivate --sync "$main" key "$(keycode_of F1)"
   message_alone "F1 ($entry)"
   wmctrl -c Varnelo
   for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done

@@ -20,7 +20,6 @@ sleep 0.5
 
 # The settings button, setImg: 3330,120 twips in the top panel, 27 x 19 pixels.
 button() { import -window "$main" -crop 27x19+222+8 +repage "$1"; }
-same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 settings_shown() { [ -n "$(xdotool search --onlyvisible --name '^Options' 2>/dev/null)" ]; }
 
 button "$WORK/rest.png"

@@ -58,6 +58,37 @@ wait_for_window() {
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The keycode of the key that types the key name NAME, for xdotool to type that key alone: given
+# the name of a function key or a keypad operator, xdotool 3.20160805 holds Alt with it under
+# xkeyboard-config 2.48's keymap, where those keys give their first level with Alt or Ctrl held
+# as well as with none (xdotool's issue 491).
+keycode_of() {
+  /usr/bin/python3 - "$1" <<'PYTHON'
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XStringToKeysym.restype = ctypes.c_ulong
+x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("no X display to ask")
+code = x11.XKeysymToKeycode(display, x11.XStringToKeysym(sys.argv[1].encode()))
+if code == 0:
+    sys.exit(f"no key types {sys.argv[1]}")
+print(code)
+PYTHON
+}
+
+# Whether the pictures A and B are drawn alike pixel for pixel (same_picture) or not
+# (different_pictures); only in the region WxH+X+Y of each when one is given. compare tells by its
+# status (0 alike, 1 not, 2 an error, which is neither): what it prints is a count of pixels up
+# to ImageMagick 7.1.1 and a measure of the difference followed by its share from 7.1.2 on.
+same_picture() { compare -metric AE "$1${3:+[$3]}" "$2${3:+[$3]}" null: >/dev/null 2>&1; }
+different_pictures() {
+  same_picture "$@"
+  [ $? = 1 ]
+}
+
 # Starts the scripted runner of BUILD in FOLDER ($WORK unless given), fed line by line by say;
 # what it prints goes to $WORK/output, its errors to $WORK/errors; its process is $runner.
 start_runner() {
