@@ -67,14 +67,14 @@ for png in "$work"/root/usr/share/icons/hicolor/*/apps/varnelo.png; do
 done
 # Each size is its drawing enlarged pixel by pixel: 32 pixels and up the window's own icon,
 # 16 and 48 the small drawing.
-# (compare prints the count of differing pixels, which newer ImageMagick follows with its share.)
-differing() { convert "$1" -sample "$2" png:- | compare -metric AE - "$3" null: 2>&1 | cut -d' ' -f1; }
+# (compare's status says whether the pictures are alike: what it prints differs between versions.)
+same_when_shrunk() { convert "$1" -sample "$2" png:- | compare -metric AE - "$3" null: >/dev/null 2>&1; }
 theme="$work/root/usr/share/icons/hicolor"
 for size in 32 64 128 256; do
-  [ "$(differing "$theme/${size}x$size/apps/varnelo.png" 32x32 "$build/resources/program.ico")" = 0 ] ||
+  same_when_shrunk "$theme/${size}x$size/apps/varnelo.png" 32x32 "$build/resources/program.ico" ||
     fail "the $size-pixel icon is not the program icon enlarged"
 done
-[ "$(differing "$theme/48x48/apps/varnelo.png" 16x16 "$theme/16x16/apps/varnelo.png")" = 0 ] ||
+same_when_shrunk "$theme/48x48/apps/varnelo.png" 16x16 "$theme/16x16/apps/varnelo.png" ||
   fail "the 48-pixel icon is not the 16-pixel one enlarged"
 
 entry="$work/root/usr/share/applications/varnelo.desktop"
